@@ -1,13 +1,14 @@
 #include "app/command_line.h"
 
-#include "runtime/unicode.h"
+#include "runtime/path_text.h"
 
 namespace corvane {
 
-CommandLine ParseCommandLine(const std::vector<std::u16string>& arguments) {
+CommandLine ParseCommandLine(const std::vector<std::filesystem::path>& arguments) {
   CommandLine line;
   bool options = true;
-  for (const std::u16string& argument : arguments) {
+  for (const std::filesystem::path& path : arguments) {
+    const std::u16string argument = PathText(path);
     if (options && argument == u"--") {
       options = false;
     } else if (options && (argument == u"--help" || argument == u"-h")) {
@@ -15,11 +16,11 @@ CommandLine ParseCommandLine(const std::vector<std::u16string>& arguments) {
     } else if (options && argument == u"--version") {
       return {CommandLine::Action::Version, {}, {}};
     } else if (options && argument.size() > 1 && argument.front() == u'-') {
-      return {CommandLine::Action::Mistake, {}, "未知的选项：" + unicode::Utf16ToUtf8(argument)};
+      return {CommandLine::Action::Mistake, {}, "未知的选项：" + PathUtf8(path)};
     } else if (line.file) {
       return {CommandLine::Action::Mistake, {}, "只能指定一个文件"};
     } else {
-      line.file = argument;
+      line.file = path;
     }
   }
   return line;

@@ -6,6 +6,8 @@
 // the core, which holds every rule. Texts cross here as UTF-16.
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +22,7 @@ namespace corvane {
 struct ControlRef {
   std::uint32_t window;
   int index;
-  friend bool operator==(const ControlRef&, const ControlRef&) = default;
+  friend auto operator<=>(const ControlRef&, const ControlRef&) = default;
 };
 
 enum class Key { Enter, Space, Escape };
@@ -42,7 +44,9 @@ class AdapterEvents {
   // The text of an edit box changed (by the user, or by the program).
   virtual void Edited(ControlRef control) = 0;
   // Files (or folders) dropped on the window: their paths.
-  virtual void Dropped(std::uint32_t window, const std::vector<std::u16string>& paths) = 0;
+  virtual void Dropped(std::uint32_t window, const std::vector<std::filesystem::path>& paths) = 0;
+  // The same, as the text/uri-list a file manager drops.
+  virtual void DroppedUris(std::uint32_t window, std::string_view uri_list) = 0;
 };
 
 // How a digest shows: as it is, agreeing with the expected one, not.
@@ -64,11 +68,14 @@ class Adapter {
   virtual void SetEnabled(ControlRef control, bool enabled) = 0;
   virtual bool Checked(ControlRef control) const = 0;
   virtual void SetChecked(ControlRef control, bool checked) = 0;
+  // The control of the window that has the keyboard focus, if any.
+  virtual std::optional<ControlRef> Focused(std::uint32_t window) const = 0;
+  virtual void SetFocus(ControlRef control) = 0;
   // The text colour, 0xBBGGRR; nullopt: the system's.
   virtual void SetTextColour(ControlRef control, std::optional<std::uint32_t> colour) = 0;
-  // A mark beside an edit box's text (not part of it), and the words of its
-  // tooltip and accessible description (empty: none).
-  virtual void Decorate(ControlRef control, Mark mark, std::u16string_view description) = 0;
+  // A mark beside an edit box's text (not part of it), a warning sign before
+  // it, and the words of its tooltip and accessible description (empty: none).
+  virtual void Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) = 0;
   // The grey hint an empty edit box shows.
   virtual void SetHint(ControlRef control, std::u16string_view hint) = 0;
   // The clipboard's text when another program put it there; else nullopt.
@@ -81,6 +88,9 @@ class Adapter {
   // is only reported (keys, clicks, close requests).
   virtual void BlockInput(bool blocked) = 0;
   virtual void RunPendingEvents() = 0;
+  // Runs `task` later, from the window's event loop (after the event being
+  // handled has been answered); never once the window is closed.
+  virtual void Post(std::uint32_t window, std::function<void()> task) = 0;
   // Dispatches events until the last window is closed.
   virtual void RunLoop() = 0;
   virtual void Exit(int status) = 0;

@@ -5,7 +5,7 @@
 
 #include "runtime/cp936.h"
 #include "runtime/unicode.h"
-#include "runtime/utf8_path.h"
+#include "runtime/path_text.h"
 
 namespace corvane {
 
@@ -51,17 +51,11 @@ std::optional<ChecksumLine> Line(std::string_view digest, std::string_view name,
   return ChecksumLine{LowerAscii(digest), std::move(*plain)};
 }
 
-bool IsUtf8(std::string_view bytes) {
-  for (std::size_t pos = 0; pos < bytes.size();) {
-    const std::size_t start = pos;
-    const char32_t cp = unicode::NextFromUtf8(bytes, pos);
-    // U+FFFD that the bytes did not spell out is a broken sequence.
-    if (cp == unicode::kReplacement && bytes.substr(start, 3) != "\xEF\xBF\xBD") return false;
-  }
-  return true;
+// The path with forward slashes; built from UTF-8, it is UTF-8.
+std::string GenericUtf8(const std::filesystem::path& path) {
+  const std::u8string text = path.generic_u8string();
+  return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
-
-std::string GenericUtf8(const std::filesystem::path& path) { return Utf8Of(path.generic_u8string()); }
 
 std::string Folded(std::string_view utf8, bool fold_case) {
   if (!fold_case) return std::string(utf8);
@@ -94,7 +88,7 @@ std::optional<ChecksumLine> ParseChecksumLine(std::string_view line) {
 
 std::vector<std::string> ChecksumFileLines(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  const std::string text = IsUtf8(bytes) ? std::string(bytes) : cp936::ToUtf8(bytes);
+  const std::string text = unicode::IsUtf8(bytes) ? std::string(bytes) : cp936::ToUtf8(bytes);
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {

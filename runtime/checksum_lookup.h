@@ -5,9 +5,9 @@
 // are not read.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace corvane {
 
@@ -18,8 +18,8 @@ struct ListedDigest {
   std::string list_path;  // UTF-8: the checksum file that lists it
 };
 
-// `utf8_path`: the digested file. Names compare as the system compares
-// them: exactly on Linux, without regard to case on Windows.
-std::optional<ListedDigest> FindListedDigest(std::string_view utf8_path);
+// `file`: the digested file. Names compare as the system compares them:
+// exactly on Linux, without regard to case on Windows.
+std::optional<ListedDigest> FindListedDigest(const std::filesystem::path& file);
 
 }  // namespace corvane

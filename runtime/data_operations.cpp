@@ -1,23 +1,18 @@
 #include "runtime/data_operations.h"
 
-#include "runtime/commands.h"
 #include "runtime/cp936.h"
 #include "runtime/digest_job.h"
 #include "runtime/messages.h"
+#include "runtime/path_text.h"
 
 namespace corvane {
 
 namespace {
 
-Value* Failure(const char* utf8_message) { return Value::NewFailure(cp936::FromUtf8(utf8_message)); }
-
-// A name that holds U+FFFD came from a name the system could not decode
-// (bytes that are not UTF-8, a lone surrogate): it names no file, and the
-// user is told so rather than that the file does not exist.
-const char* Explain(const char* message, std::string_view cp936_name) {
-  if (message == messages::kNotFound && cp936::ToUtf16(cp936_name).find(u'\uFFFD') != std::u16string::npos)
-    return messages::kUnreadableName;
-  return message;
+Value* BytesOf(OpenedFile opened) {
+  if (const FileError* error = std::get_if<FileError>(&opened))
+    return Value::NewFailure(cp936::FromUtf8(messages::ForFileError(*error)));
+  return Value::NewFileBytes(std::move(std::get<std::unique_ptr<FileSource>>(opened)));
 }
 
 }  // namespace
@@ -25,23 +20,23 @@ const char* Explain(const char* message, std::string_view cp936_name) {
 Value* TextToBytesOperation(const Value& text) { return Value::NewBytes(text.data()); }
 
 Value* ReadWholeFileOperation(const Value& name, const FileOpener& open) {
-  OpenedFile opened = open(name.data());
-  if (const char* const* message = std::get_if<const char*>(&opened)) return Failure(Explain(*message, name.data()));
-  return Value::NewFileBytes(std::move(std::get<std::unique_ptr<FileSource>>(opened)));
+  const std::u16string text = cp936::ToUtf16(name.data());
+  OpenedFile opened = open(PathOf(text));
+  // A name that holds U+FFFD came from a name the system could not decode
+  // (bytes that are not UTF-8, a lone surrogate): it names no file, and the
+  // user is told so rather than that the file does not exist.
+  const FileError* error = std::get_if<FileError>(&opened);
+  if (error && *error == FileError::NotFound && text.find(u'\uFFFD') != std::u16string::npos)
+    opened = FileError::BadName;
+  return BytesOf(std::move(opened));
 }
+
+Value* ReadFileOperation(const std::filesystem::path& path, const FileOpener& open) { return BytesOf(open(path)); }
 
 Value* DigestTextOperation(const Value& bytes) {
   DigestJob job(bytes);
   while (!job.Done()) job.Step();
   return job.Finish();
-}
-
-std::optional<Result> RunDataOperation(Command command, std::span<const Argument> arguments, const FileOpener& open) {
-  if (arguments.size() != 1 || !arguments[0].value) return std::nullopt;
-  const Value& argument = *arguments[0].value;
-  if (command == kTextToBytes) return Result{0, TextToBytesOperation(argument)};
-  if (command == kReadWholeFile) return Result{0, ReadWholeFileOperation(argument, open)};
-  return std::nullopt;
 }
 
 }  // namespace corvane

@@ -2,9 +2,9 @@
 // The data operations every binding runs the same way: a text to its bytes,
 // a whole file as a byte string, and the MD5 digest of a byte string.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
-#include <string_view>
 #include <span>
 
 #include "runtime/file_source.h"
@@ -12,18 +12,17 @@
 
 namespace corvane {
 
-// Opens a file by its name; a binding's tests put a scripted source here.
-using FileOpener = std::function<OpenedFile(std::string_view cp936_name)>;
+// Opens a file by its path; tests put scripted sources here.
+using FileOpener = std::function<OpenedFile(const std::filesystem::path& path)>;
 
 Value* TextToBytesOperation(const Value& text);
+// The file a program text names, as a byte string read when it is
+// digested, or the failure that says why it cannot be read.
 Value* ReadWholeFileOperation(const Value& name, const FileOpener& open = OpenFileSource);
-// All at once; a binding that keeps its window alive meanwhile steps a
-// DigestJob itself.
+// The same for a file known by the system's own path.
+Value* ReadFileOperation(const std::filesystem::path& path, const FileOpener& open = OpenFileSource);
+// All at once; the runtime core steps a DigestJob itself to keep its
+// window alive meanwhile.
 Value* DigestTextOperation(const Value& bytes);
-
-// Runs `command` when it is TextToBytes or ReadWholeFile; nullopt otherwise.
-// DigestText each binding runs itself, keeping its window alive meanwhile.
-std::optional<Result> RunDataOperation(Command command, std::span<const Argument> arguments,
-                                       const FileOpener& open = OpenFileSource);
 
 }  // namespace corvane

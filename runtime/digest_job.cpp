@@ -4,7 +4,6 @@
 
 #include "runtime/chunk_reader.h"
 #include "runtime/cp936.h"
-#include "runtime/file_source.h"
 #include "runtime/messages.h"
 
 namespace corvane {
@@ -46,9 +45,9 @@ void DigestJob::Step() {
 void DigestJob::StepFile() {
   const ChunkReader::Chunk chunk = reader_->Next();
   if (chunk.failed) {
-    failure_ = messages::kReadError, done_ = true;
+    failure_ = FileError::ReadError, done_ = true;
   } else if (chunk.data.empty()) {
-    if (!bytes_.file()->Unchanged()) failure_ = messages::kChangedWhileRead;
+    if (!bytes_.file()->Unchanged()) failure_ = FileError::ChangedWhileRead;
     done_ = true;
   } else {
     md5_.Update(chunk.data);
@@ -57,7 +56,7 @@ void DigestJob::StepFile() {
 }
 
 Value* DigestJob::Finish() {
-  if (failure_) return Value::NewFailure(cp936::FromUtf8(failure_));
+  if (failure_) return Value::NewFailure(cp936::FromUtf8(messages::ForFileError(*failure_)));
   return Value::NewText(ToHex(md5_.Final()));
 }
 

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "runtime/file_source.h"
 #include "runtime/md5.h"
 #include "runtime/value.h"
 
@@ -37,7 +39,7 @@ class DigestJob {
   std::unique_ptr<ChunkReader> reader_;
   std::uint64_t total_ = 0;
   std::uint64_t done_bytes_ = 0;
-  const char* failure_ = nullptr;  // UTF-8
+  std::optional<FileError> failure_;
   bool done_ = false;
 };
 

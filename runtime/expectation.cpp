@@ -1,9 +1,11 @@
 #include "runtime/expectation.h"
 
+#include <algorithm>
 
 #include "runtime/checksum_list.h"
 #include "runtime/checksum_lookup.h"
 #include "runtime/cp936.h"
+#include "runtime/path_text.h"
 #include "runtime/unicode.h"
 
 namespace corvane {
@@ -36,6 +38,18 @@ std::optional<std::string> FromClipboard(const std::string& text, const Subject&
   return entry->digest;
 }
 
+// A digest copied and pasted into the input box, and still on the
+// clipboard, would be checked against itself.
+bool IsTheInput(const std::u16string& clipboard, const Subject& subject, const std::vector<std::u16string>& pasted) {
+  const std::string utf8 = unicode::Utf16ToUtf8(clipboard);
+  const std::optional<std::string> digest = ParseDigest(utf8);
+  if (!subject.file && LowerAscii(cp936::ToUtf8(subject.cp936)).find(digest ? *digest : LowerAscii(utf8)) != std::string::npos)
+    return true;
+  return std::any_of(pasted.begin(), pasted.end(), [&](const std::u16string& text) {
+    return text == clipboard || (digest && ParseDigest(unicode::Utf16ToUtf8(text)) == digest);
+  });
+}
+
 }  // namespace
 
 std::optional<Expectation> FindExpectation(const Subject& subject, const ExpectationInputs& inputs) {
@@ -43,10 +57,11 @@ std::optional<Expectation> FindExpectation(const Subject& subject, const Expecta
     if (auto digest = ParseDigest(unicode::Utf16ToUtf8(*inputs.typed))) return Expectation{*digest, Source::Typed, {}};
   }
   if (subject.file) {
-    if (auto listed = FindListedDigest(cp936::ToUtf8(subject.cp936)))
+    if (auto listed = FindListedDigest(subject.FilePath()))
       return Expectation{listed->digest, Source::ChecksumFile, listed->list_path};
   }
-  if (inputs.clipboard && inputs.clipboard->size() <= kClipboardLimit) {
+  if (inputs.clipboard && inputs.clipboard->size() <= kClipboardLimit &&
+      !IsTheInput(*inputs.clipboard, subject, inputs.pasted)) {
     if (auto digest = FromClipboard(unicode::Utf16ToUtf8(*inputs.clipboard), subject))
       return Expectation{*digest, Source::Clipboard, {}};
   }

@@ -1,13 +1,28 @@
 #pragma once
 // A file opened for reading, whose bytes are read when they are digested.
+// Files are named by the system's own paths and fail with a small error
+// value: saying it to the user is the caller's affair.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
-#include <string_view>
 #include <variant>
 
 namespace corvane {
+
+// Why a file cannot be read, or could not be read to its end.
+enum class FileError {
+  NoName,            // no file was named at all
+  NotFound,
+  NoPermission,
+  Locked,            // another program holds it (Windows)
+  IsFolder,
+  NotRegular,        // a device, a pipe or a socket
+  BadName,           // a name no file can have
+  ChangedWhileRead,
+  ReadError,
+};
 
 class FileSource {
  public:
@@ -25,11 +40,10 @@ class FileSource {
   virtual bool Unchanged() const = 0;
 };
 
-// An open file, or the message (UTF-8) that says why it cannot be opened.
-using OpenedFile = std::variant<std::unique_ptr<FileSource>, const char*>;
+using OpenedFile = std::variant<std::unique_ptr<FileSource>, FileError>;
 
-// Opens the file a program text names. Only regular files are opened: a
-// folder, a device or a pipe would never end or never start.
-OpenedFile OpenFileSource(std::string_view cp936_name);
+// Opens a file by its path. Only regular files are opened: a folder, a
+// device or a pipe would never end or never start.
+OpenedFile OpenFileSource(const std::filesystem::path& path);
 
 }  // namespace corvane

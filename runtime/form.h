@@ -61,6 +61,8 @@ struct Form {
   // The control whose click asks for a file: a file dropped on the window
   // (or given at start) is chosen through it, then the enter button pressed.
   const char* file_choice = nullptr;
+  // The control that has the keyboard focus when the window opens.
+  const char* first_focus = nullptr;
 
   constexpr const FormEntry& window() const { return entries.front(); }
   constexpr std::span<const FormEntry> controls() const { return entries.subspan(1); }

@@ -10,6 +10,7 @@
 #include "runtime/long_digest.h"
 #include "runtime/messages.h"
 #include "runtime/paste.h"
+#include "runtime/path_text.h"
 #include "runtime/unicode.h"
 
 namespace corvane {
@@ -98,11 +99,18 @@ std::optional<ControlRef> RuntimeCore::ProgressControl(std::uint32_t window) con
 void RuntimeCore::LoadWindow(std::uint32_t window_id) {
   const Form* form = FormFor(window_id);
   if (!form || windows_.count(window_id)) return;
-  windows_[window_id] = WindowState{form, {}, {}, {}};
+  windows_[window_id] = WindowState{form, {}, {}};
   adapter_.BuildWindow(*form);
-  if (const auto box = ProgressControl(window_id)) adapter_.SetHint(*box, unicode::Utf8ToUtf16(messages::kExpectedHint));
+  const auto box = ProgressControl(window_id);
+  if (box) adapter_.SetHint(*box, unicode::Utf8ToUtf16(messages::kExpectedHint));
+  // The first key the user presses goes where the form says, never to a
+  // button that it would press.
+  if (const auto first = Named(window_id, form->first_focus)) adapter_.SetFocus(*first);
   if (!start_message_.empty()) ShowMessage(window_id, std::exchange(start_message_, {}).c_str(), start_failure_);
-  if (const auto file = std::exchange(start_file_, std::nullopt)) Dropped(window_id, {*file});
+  if (const auto file = std::exchange(start_file_, std::nullopt)) {
+    OpenGiven(window_id, *file, Given::CommandLine);
+    if (box && adapter_.IsOpen(window_id)) adapter_.SetFocus(*box);  // where the verdict is
+  }
 }
 
 void RuntimeCore::RunMessageLoop(std::int32_t) {
@@ -172,6 +180,13 @@ std::optional<std::u16string> RuntimeCore::Pasted(ControlRef control, std::u16st
   if (running_ || !EntryOf(control)) return std::nullopt;
   PasteVerdict verdict = JudgePaste(text);
   if (verdict.refusal) ShowMessage(control.window, verdict.refusal, true);
+  // What the user pastes as input is no expected digest, should it linger
+  // on the clipboard.
+  if (verdict.text && control != ProgressControl(control.window)) {
+    constexpr std::size_t kKept = 8;
+    if (pasted_.size() == kKept) pasted_.erase(pasted_.begin());
+    pasted_.push_back(*verdict.text);
+  }
   return std::move(verdict.text);
 }
 
@@ -210,10 +225,10 @@ Result RuntimeCore::ReadProperty(ControlAddress address, Property property, std:
   if (!entry) return {};
   switch (property) {
     case Property::FileName: {
-      const std::string& name = windows_.at(control->window).file_names[control->index];
-      if (name.empty()) return {};
-      Value* value = Value::NewText(name);
-      origins_[value] = {*control, property};
+      const DialogName& name = windows_.at(control->window).file_names[control->index];
+      if (name.cp936.empty()) return {};
+      Value* value = Value::NewText(name.cp936);
+      lineage_.Read(value, {*control, property, name.cp936, name.path});
       return {0, value};
     }
     case Property::Checked:
@@ -222,8 +237,9 @@ Result RuntimeCore::ReadProperty(ControlAddress address, Property property, std:
       return {entry->type != TypeCode::CommonDialog && !adapter_.Enabled(*control) ? 1 : 0, nullptr};
     case Property::Content: {
       if (entry->type != TypeCode::EditBox) return {};
-      Value* value = Value::NewText(cp936::FromUtf16(adapter_.Text(*control)));
-      origins_[value] = {*control, property};
+      const std::string text = cp936::FromUtf16(adapter_.Text(*control));
+      Value* value = Value::NewText(text);
+      lineage_.Read(value, {*control, property, text, std::nullopt});
       return {0, value};
     }
   }
@@ -238,30 +254,32 @@ void RuntimeCore::WriteProperty(ControlAddress address, Property property, std::
   if (property == Property::Checked && entry->type == TypeCode::RadioButton) adapter_.SetChecked(*control, integer == 1);
 }
 
+// Showing a digest is where it is checked: against the digest expected of
+// what it is of.
 void RuntimeCore::WriteProperty(ControlAddress address, Property property, std::int32_t, const Value* text) {
   const auto control = Find(address);
   const FormEntry* entry = control ? EntryOf(*control) : nullptr;
   if (!entry || entry->type != TypeCode::EditBox || property != Property::Content) return;
-  if (const auto it = provenance_.find(text); text && !text->IsFailure() && it != provenance_.end())
-    return ShowDigest(*control, text->data(), it->second);
-  ShowText(*control, text ? text->data() : std::string(), text && text->IsFailure());
+  if (const Provenance* of = text ? lineage_.DigestOf(text) : nullptr) return ShowDigest(*control, text->data(), *of);
+  ShowText(*control, text ? text->data() : std::string(), text && text->IsFailure(), text);
 }
 
 // A failure shows in the control's failure colour; anything else resets it.
-void RuntimeCore::ShowText(ControlRef control, const std::string& cp936, bool failure) {
+void RuntimeCore::ShowText(ControlRef control, const std::string& cp936, bool failure, const Value* written) {
   const KindSettings* settings = EntryOf(control)->settings;
   const bool alert = failure && settings && settings->failure_colour;
-  WindowState& window = windows_.at(control.window);
-  window.failures[control.index] = alert;
-  window.written[control.index] = cp936::ToUtf16(cp936);
-  if (shown_ && shown_->box == control) shown_.reset();
-  adapter_.Decorate(control, Mark::None, {});
+  windows_.at(control.window).failures[control.index] = alert;
+  lineage_.ProgramWrote(control, written);
+  lineage_.Unshow(control);
+  adapter_.Decorate(control, Mark::None, false, {});
   adapter_.SetTextColour(control, alert ? settings->failure_colour : std::nullopt);
-  adapter_.SetText(control, window.written[control.index]);
+  writing_ = true;
+  adapter_.SetText(control, cp936::ToUtf16(cp936));
+  writing_ = false;
 }
 
 void RuntimeCore::Undecorate(ControlRef box) {
-  adapter_.Decorate(box, Mark::None, {});
+  adapter_.Decorate(box, Mark::None, false, {});
   adapter_.SetTextColour(box, std::nullopt);
 }
 
@@ -272,8 +290,7 @@ void RuntimeCore::ShowMessage(std::uint32_t window, const char* utf8, bool failu
 
 void RuntimeCore::ReleaseValue(Value* value) {
   if (value == &EmptyText() || value == &EmptyBytes()) return;  // the constants live for the whole run
-  origins_.erase(value);
-  provenance_.erase(value);
+  lineage_.Released(value);
   delete value;
 }
 
@@ -282,42 +299,63 @@ void RuntimeCore::ReleaseValue(Value* value) {
 bool RuntimeCore::ShowOpenDialog(ControlAddress dialog) {
   const auto control = Find(dialog);
   if (!control || EntryOf(*control)->type != TypeCode::CommonDialog) return false;
-  std::string& name = windows_.at(control->window).file_names[control->index];
-  const std::u16string previous = cp936::ToUtf16(name);
-  const std::optional<std::u16string> chosen = dropped_ ? std::exchange(dropped_, std::nullopt)
-                                               : chooser_ ? chooser_(previous)
-                                                          : adapter_.AskForFile(control->window, previous);
+  DialogName& name = windows_.at(control->window).file_names[control->index];
+  if (auto given = std::exchange(given_, std::nullopt)) {
+    name = {cp936::FromUtf16(PathText(*given)), std::move(*given)};
+    return true;
+  }
+  const std::optional<std::u16string> chosen = AskForFile(*control, cp936::ToUtf16(name.cp936));
   if (!chosen) return false;  // a cancel leaves the file name as it was
-  name = cp936::FromUtf16(*chosen);
+  name = {cp936::FromUtf16(*chosen), std::nullopt};
   return true;
 }
 
-// A digest's provenance is that of its bytes, with the count digested.
+// The dialog takes the focus while it shows; it returns where it was.
+std::optional<std::u16string> RuntimeCore::AskForFile(ControlRef dialog, const std::u16string& previous) {
+  const std::optional<ControlRef> had = adapter_.Focused(dialog.window);
+  std::optional<std::u16string> chosen = chooser_ ? chooser_(previous) : adapter_.AskForFile(dialog.window, previous);
+  if (had && adapter_.IsOpen(dialog.window)) adapter_.SetFocus(*had);
+  return chosen;
+}
+
+// A name read from a dialog that the system gave exactly (a drop, the
+// command line) opens that very file; any other names the file its text
+// names.
+Value* RuntimeCore::ReadWholeFile(const Value& name) {
+  const Origin* origin = lineage_.OriginOf(&name);
+  const bool exact = origin && origin->path && origin->cp936 == name.data();
+  Value* bytes = exact ? ReadFileOperation(*origin->path, open_) : ReadWholeFileOperation(name, open_);
+  lineage_.Converted(&name, bytes, true, exact ? *origin->path : PathOf(cp936::ToUtf16(name.data())));
+  return bytes;
+}
+
 Value* RuntimeCore::Digest(const Value& bytes) {
   if (!running_) return DigestTextOperation(bytes);
-  typed_ = TypedIn(running_window_);
+  lineage_.KeepTyped(TypedIn(running_window_));
   Pump pump(*this, running_window_);
   std::uint64_t digested = 0;
   Value* digest = DigestWithPump(bytes, pump, &digested);
-  if (const auto it = provenance_.find(&bytes); it != provenance_.end() && digest && !digest->IsFailure()) {
-    Provenance of = it->second;
-    of.subject.bytes = digested;
-    provenance_[digest] = of;
-  }
+  lineage_.Digested(&bytes, digest, digested);
   return digest;
 }
 
 Result RuntimeCore::RunCommand(Command command, std::span<const Argument> arguments) {
-  if (command == kCloseWindow && !arguments.empty()) {
-    CloseWindow(arguments[0].object.window);
+  if (arguments.empty()) return {};
+  const Argument& first = arguments[0];
+  if (command == kCloseWindow) {
+    CloseWindow(first.object.window);
     return {};
   }
-  if (command == kShowOpenDialog && !arguments.empty()) return {ShowOpenDialog(arguments[0].object) ? 1 : 0, nullptr};
-  if (command == kDigestText && arguments.size() == 1 && arguments[0].value) return {0, Digest(*arguments[0].value)};
-  const Result result = RunDataOperation(command, arguments, open_).value_or(Result{});
-  if ((command == kTextToBytes || command == kReadWholeFile) && !arguments.empty())
-    return Remember(result, arguments[0], command == kReadWholeFile);
-  return result;
+  if (command == kShowOpenDialog) return {ShowOpenDialog(first.object) ? 1 : 0, nullptr};
+  if (arguments.size() != 1 || !first.value) return {};
+  if (command == kDigestText) return {0, Digest(*first.value)};
+  if (command == kReadWholeFile) return {0, ReadWholeFile(*first.value)};
+  if (command == kTextToBytes) {
+    Value* bytes = TextToBytesOperation(*first.value);
+    lineage_.Converted(first.value, bytes, false);
+    return {0, bytes};
+  }
+  return {};
 }
 
 }  // namespace corvane

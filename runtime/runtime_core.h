@@ -7,17 +7,19 @@
 // stops when the window is closed; a failure shows in its control's failure
 // colour, anything else in the ordinary one.
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "runtime/adapter.h"
 #include "runtime/data_operations.h"
 #include "runtime/form.h"
+#include "runtime/lineage.h"
 #include "runtime/runtime.h"
-#include "runtime/verdict.h"
 
 namespace corvane {
 
@@ -45,11 +47,12 @@ class RuntimeCore final : public Runtime, public AdapterEvents {
   std::optional<std::u16string> Pasted(ControlRef control, std::u16string_view text) override;
   void CloseRequested(std::uint32_t window) override;
   void Edited(ControlRef control) override;
-  void Dropped(std::uint32_t window, const std::vector<std::u16string>& paths) override;
+  void Dropped(std::uint32_t window, const std::vector<std::filesystem::path>& paths) override;
+  void DroppedUris(std::uint32_t window, std::string_view uri_list) override;
 
   // A file given at start: once the window is loaded, it is opened as if
-  // it had been dropped on it.
-  void SetStartFile(std::u16string path) { start_file_ = std::move(path); }
+  // it had been dropped on it. `path` is absolute.
+  void SetStartFile(std::filesystem::path path) { start_file_ = std::move(path); }
   // A message for the user once the window is loaded (a mistake at start
   // is a failure).
   void SetStartMessage(std::string utf8, bool failure) {
@@ -64,33 +67,20 @@ class RuntimeCore final : public Runtime, public AdapterEvents {
   // What ends the process (tests catch it).
   void SetExit(std::function<void(int)> exit) { exit_ = std::move(exit); }
 
-
  private:
+  // A common dialog's file name: as the program reads it, and the file it
+  // stands for exactly, when the system named it (a drop, the command line).
+  struct DialogName {
+    std::string cp936;
+    std::optional<std::filesystem::path> path;
+  };
   struct WindowState {
     const Form* form;
-    std::map<int, std::string> file_names;  // the common dialogs', code page 936
+    std::map<int, DialogName> file_names;   // the common dialogs'
     std::map<int, bool> failures;           // edit boxes that show a failure
-    std::map<int, std::u16string> written;  // what the program last wrote in each edit box
   };
-  // Where a text was read: a control's content or a dialog's file name.
-  struct Origin {
-    ControlRef control;
-    Property property;
-  };
-  // What a byte string or a digest is of, and where its input was read.
-  struct Provenance {
-    Subject subject;
-    std::optional<Origin> origin;
-  };
-  // A digest on show, with what its input was when it was calculated.
-  struct Shown {
-    ControlRef box;
-    Provenance of;
-    std::string input;         // the origin's value then
-    std::vector<bool> radios;  // the radio buttons' checks then
-    std::string description;   // UTF-8
-    bool stale = false;
-  };
+  // How a file reached the window.
+  enum class Given { Drop, CommandLine };
   class Pump;
 
   const Form* FormFor(std::uint32_t window_id) const;
@@ -102,19 +92,21 @@ class RuntimeCore final : public Runtime, public AdapterEvents {
   std::optional<ControlRef> Named(std::uint32_t window, const char* name) const;
 
   void Dispatch(ControlRef control, Handler handler);
-  void OpenFile(std::uint32_t window, const std::u16string& path);
+  void OpenGiven(std::uint32_t window, const std::filesystem::path& path, Given how);
   void ShowDigest(ControlRef box, const std::string& digest, const Provenance& of);
+  bool ShowsAnotherInput(const Provenance& of) const;
   void Undecorate(ControlRef box);
   std::optional<std::u16string> TypedIn(std::uint32_t window) const;
-  std::optional<std::string> ValueOf(const Origin& origin) const;
+  std::string InputNow(const Origin& origin) const;
   std::vector<bool> RadioChecks(std::uint32_t window) const;
   void RefreshStale();
   void CheckInGroup(ControlRef radio);
-  void ShowText(ControlRef control, const std::string& cp936, bool failure);
+  void ShowText(ControlRef control, const std::string& cp936, bool failure, const Value* written = nullptr);
   void ShowMessage(std::uint32_t window, const char* utf8, bool failure);
   bool ShowOpenDialog(ControlAddress dialog);
+  std::optional<std::u16string> AskForFile(ControlRef dialog, const std::u16string& previous);
+  Value* ReadWholeFile(const Value& name);
   Value* Digest(const Value& bytes);
-  Result Remember(Result result, const Argument& argument, bool file);
   void CloseWindow(std::uint32_t window);
 
   std::span<const Form* const> forms_;
@@ -130,14 +122,12 @@ class RuntimeCore final : public Runtime, public AdapterEvents {
   bool digesting_ = false;
   bool cancel_ = false;
   std::optional<std::uint32_t> close_after_;
+  bool writing_ = false;  // the program sets an edit box's text
 
-  // The values handed out that a digest may be of, until they are released.
-  std::map<const Value*, Origin> origins_;
-  std::map<const Value*, Provenance> provenance_;
-  std::optional<std::u16string> typed_;  // in the result box when the digest began
-  std::optional<Shown> shown_;
-  std::optional<std::u16string> dropped_;  // answers the file dialog once
-  std::optional<std::u16string> start_file_;
+  Lineage lineage_;
+  std::vector<std::u16string> pasted_;  // texts the user pasted as input, latest last
+  std::optional<std::filesystem::path> given_;  // answers the file dialog once
+  std::optional<std::filesystem::path> start_file_;
   std::string start_message_;
   bool start_failure_ = false;
 };

@@ -100,4 +100,13 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   return out;
 }
 
+bool IsUtf8(std::string_view bytes) {
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const std::size_t start = pos;
+    // U+FFFD that the bytes did not spell out is a broken sequence.
+    if (NextFromUtf8(bytes, pos) == kReplacement && bytes.substr(start, 3) != "\xEF\xBF\xBD") return false;
+  }
+  return true;
+}
+
 }  // namespace corvane::unicode

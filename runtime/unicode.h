@@ -21,6 +21,9 @@ std::u16string Utf8ToUtf16(std::string_view text);
 // A lone surrogate, which no UTF-8 text can hold, becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
 
+// Whether the bytes are UTF-8 throughout (U+FFFD spelt out counts as such).
+bool IsUtf8(std::string_view bytes);
+
 constexpr bool IsSurrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
 
 }  // namespace corvane::unicode

@@ -2,6 +2,7 @@
 
 #include "runtime/cp936.h"
 #include "runtime/md5.h"
+#include "runtime/path_text.h"
 
 namespace corvane {
 
@@ -47,6 +48,8 @@ std::string OtherEncoding(const Subject& subject, const std::string& expected) {
 }
 
 }  // namespace
+
+std::filesystem::path Subject::FilePath() const { return path.empty() ? PathOf(cp936::ToUtf16(cp936)) : path; }
 
 std::string DescribeSubject(const Subject& subject) {
   const std::string count = std::to_string(subject.bytes);

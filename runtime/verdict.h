@@ -3,6 +3,7 @@
 // expects: the words of the result box's tooltip, and its mark.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,11 +12,15 @@
 
 namespace corvane {
 
-// What was digested: a text (code page 936) or a file (its path).
+// What was digested: a text (code page 936) or a file (its path as the
+// user reads it, and as the system names it).
 struct Subject {
   bool file = false;
   std::string cp936;
   std::uint64_t bytes = 0;  // digested
+  std::filesystem::path path;  // a file's; empty: the one `cp936` names
+
+  std::filesystem::path FilePath() const;
 };
 
 enum class Source { Typed, ChecksumFile, Clipboard };

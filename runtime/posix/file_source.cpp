@@ -1,15 +1,14 @@
-// Files on POSIX systems, opened by their UTF-8 path.
+// Files on POSIX systems, opened by their path's exact bytes.
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 
-#include "runtime/cp936.h"
 #include "runtime/file_source.h"
-#include "runtime/messages.h"
 
 namespace corvane {
 
@@ -48,47 +47,50 @@ class PosixFile final : public FileSource {
   struct stat opened_;
 };
 
-const char* MessageForOpenError(int error) {
+FileError OpenError(int error) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
-      return messages::kNotFound;
+      return FileError::NotFound;
     case EACCES:
     case EPERM:
-      return messages::kNoPermission;
+      return FileError::NoPermission;
     case EISDIR:
-      return messages::kIsFolder;
+      return FileError::IsFolder;
     case ENXIO:  // a socket, or a device with nothing behind it
     case ENODEV:
-      return messages::kNotRegular;
+      return FileError::NotRegular;
+    case ENAMETOOLONG:
+      return FileError::BadName;
     default:
-      return messages::kReadError;
+      return FileError::ReadError;
   }
 }
 
 // Only a regular file is read: a folder, a device, a pipe or a socket would
 // never end or never start.
-const char* CheckRegular(const struct stat& info) {
-  if (S_ISREG(info.st_mode)) return nullptr;
-  return S_ISDIR(info.st_mode) ? messages::kIsFolder : messages::kNotRegular;
+std::optional<FileError> CheckRegular(const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return std::nullopt;
+  return S_ISDIR(info.st_mode) ? FileError::IsFolder : FileError::NotRegular;
 }
 
 }  // namespace
 
-OpenedFile OpenFileSource(std::string_view cp936_name) {
-  if (cp936_name.empty()) return messages::kNoFileChosen;
-  const std::string path = cp936::ToUtf8(cp936_name);
+OpenedFile OpenFileSource(const std::filesystem::path& path) {
+  const std::string& name = path.native();
+  if (name.empty()) return FileError::NoName;
+  if (name.find('\0') != std::string::npos) return FileError::BadName;  // would name another file
   // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; the file
   // is checked to be regular before a byte is read.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return MessageForOpenError(errno);
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return OpenError(errno);
   struct stat info {};
-  const char* refusal = ::fstat(fd, &info) != 0 ? messages::kReadError : CheckRegular(info);
+  std::optional<FileError> refusal = ::fstat(fd, &info) != 0 ? FileError::ReadError : CheckRegular(info);
   const int flags = refusal ? -1 : ::fcntl(fd, F_GETFL);
-  if (!refusal && (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)) refusal = messages::kReadError;
+  if (!refusal && (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)) refusal = FileError::ReadError;
   if (refusal) {
     ::close(fd);
-    return refusal;
+    return *refusal;
   }
   // Only advice: a file system that takes none is read all the same.
   [[maybe_unused]] const int advised = ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);

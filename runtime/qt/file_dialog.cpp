@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QTranslator>
 
 namespace corvane::qt {
@@ -27,10 +28,20 @@ class NameOnlyIcons final : public QAbstractFileIconProvider {
   }
 };
 
+// Qt's dialog keeps its history in ~/.config/QtProject.conf, and no option
+// turns that off. Corvane writes no file: Qt's settings are sent where no
+// file can be made (a folder inside /dev/null), so they live in memory.
+void KeepSettingsInMemory() {
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+      QSettings::setPath(format, scope, QStringLiteral("/dev/null/corvane"));
+}
+
 }  // namespace
 
 std::optional<QString> AskForFileToOpen(QWidget* parent, const QString& previous) {
   static NameOnlyIcons icons;
+  KeepSettingsInMemory();
   const QString start = previous.isEmpty() ? QDir::homePath() : QFileInfo(previous).absolutePath();
   QFileDialog dialog(parent, QStringLiteral("选择要计算的文件"), start, QStringLiteral("所有文件 (*)"));
   dialog.setFileMode(QFileDialog::ExistingFile);

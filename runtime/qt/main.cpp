@@ -2,10 +2,10 @@
 // is installed on the Qt binding, the program's entry routine runs.
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "app/entry.h"
@@ -20,11 +20,10 @@ bool HasDisplay() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
 }
 
-// A name that is not UTF-8 keeps U+FFFD where it cannot be decoded, and
-// is then said to be unreadable.
+// The arguments' exact bytes: a file's name need not be UTF-8.
 corvane::CommandLine ReadCommandLine(int argc, char** argv) {
-  std::vector<std::u16string> arguments;
-  for (int i = 1; i < argc; ++i) arguments.push_back(QFile::decodeName(argv[i]).toStdU16String());
+  std::vector<std::filesystem::path> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   return corvane::ParseCommandLine(arguments);
 }
 

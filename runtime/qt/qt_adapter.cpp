@@ -15,6 +15,7 @@
 
 #include "runtime/qt/file_dialog.h"
 #include "runtime/qt/window_builder.h"
+#include "runtime/unicode.h"
 
 namespace corvane::qt {
 
@@ -35,17 +36,31 @@ std::optional<Key> KeyOf(const QKeyEvent& event) {
   }
 }
 
-QIcon MarkIcon(Mark mark) {
+// A sign drawn as a glyph in its colour, 16 pixels square.
+QIcon SignIcon(const QString& glyph, const QColor& colour) {
   QPixmap pixmap(16, 16);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
-  painter.setPen(mark == Mark::Match ? QColor(0, 128, 0) : QColor(255, 0, 0));
+  painter.setPen(colour);
   QFont font = painter.font();
   font.setBold(true);
   font.setPixelSize(14);
   painter.setFont(font);
-  painter.drawText(pixmap.rect(), Qt::AlignCenter, mark == Mark::Match ? QStringLiteral("✓") : QStringLiteral("✗"));
+  painter.drawText(pixmap.rect(), Qt::AlignCenter, glyph);
   return QIcon(pixmap);
+}
+
+const QString kMatch = QStringLiteral("✓"), kMismatch = QStringLiteral("✗"), kWarning = QStringLiteral("⚠");
+
+// Replaces the line edit's action of that name (none when `icon` is null).
+void SetSign(QLineEdit* edit, const QString& name, const QIcon& icon, const QString& text,
+             QLineEdit::ActionPosition position) {
+  for (QAction* action : edit->actions())
+    if (action->objectName() == name) delete action;
+  if (icon.isNull()) return;
+  QAction* shown = edit->addAction(icon, position);
+  shown->setObjectName(name);
+  shown->setText(text);
 }
 
 bool IsInput(QEvent::Type type) {
@@ -127,6 +142,16 @@ void QtAdapter::SetChecked(ControlRef control, bool checked) {
   if (auto* button = qobject_cast<QAbstractButton*>(Widget(control))) button->setChecked(checked);
 }
 
+std::optional<ControlRef> QtAdapter::Focused(std::uint32_t window) const {
+  QWidget* top = Window(window);
+  const auto control = top && top->focusWidget() ? ControlOf(top->focusWidget()) : std::nullopt;
+  return control && control->index >= 0 ? control : std::nullopt;
+}
+
+void QtAdapter::SetFocus(ControlRef control) {
+  if (QWidget* widget = Widget(control)) widget->setFocus(Qt::OtherFocusReason);
+}
+
 void QtAdapter::SetTextColour(ControlRef control, std::optional<std::uint32_t> colour) {
   QWidget* widget = Widget(control);
   if (!widget) return;
@@ -136,17 +161,16 @@ void QtAdapter::SetTextColour(ControlRef control, std::optional<std::uint32_t> c
   widget->setPalette(palette);
 }
 
-// The mark sits at the box's end as an icon of the line edit, not in its text.
-void QtAdapter::Decorate(ControlRef control, Mark mark, std::u16string_view description) {
+// The mark sits at the box's end, the warning at its start, as icons of the
+// line edit, not in its text.
+void QtAdapter::Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) {
   auto* edit = qobject_cast<QLineEdit*>(Widget(control));
   if (!edit) return;
-  for (QAction* action : edit->actions())
-    if (action->objectName() == QStringLiteral("corvaneMark")) delete action;
-  if (mark != Mark::None) {
-    QAction* shown = edit->addAction(MarkIcon(mark), QLineEdit::TrailingPosition);
-    shown->setObjectName(QStringLiteral("corvaneMark"));
-    shown->setText(mark == Mark::Match ? QStringLiteral("✓") : QStringLiteral("✗"));
-  }
+  const QString glyph = mark == Mark::Match ? kMatch : kMismatch;
+  const QIcon mark_icon = mark == Mark::None ? QIcon() : SignIcon(glyph, mark == Mark::Match ? QColor(0, 128, 0) : QColor(255, 0, 0));
+  SetSign(edit, QStringLiteral("corvaneMark"), mark_icon, glyph, QLineEdit::TrailingPosition);
+  const QIcon warning_icon = warning ? SignIcon(kWarning, QColor(204, 102, 0)) : QIcon();
+  SetSign(edit, QStringLiteral("corvaneWarning"), warning_icon, kWarning, QLineEdit::LeadingPosition);
   edit->setToolTip(FromU16(description));
   edit->setAccessibleDescription(FromU16(description));
 }
@@ -168,6 +192,10 @@ std::optional<std::u16string> QtAdapter::AskForFile(std::uint32_t window, std::u
 }
 
 void QtAdapter::RunPendingEvents() { QApplication::processEvents(); }
+
+void QtAdapter::Post(std::uint32_t window, std::function<void()> task) {
+  QMetaObject::invokeMethod(Window(window), std::move(task), Qt::QueuedConnection);
+}
 
 void QtAdapter::RunLoop() { QApplication::exec(); }
 
@@ -235,16 +263,15 @@ bool QtAdapter::Blocked(QObject* watched, QEvent* event) {
   return true;
 }
 
-// Files dropped anywhere on the window go to the core; a text dropped on an
-// edit box goes in as the line edit takes it.
+// Files dropped anywhere on the window go to the core as the file manager
+// listed them; a text dropped on an edit box goes in as the line edit takes it.
 bool QtAdapter::Dragged(ControlRef control, QEvent* event) {
   auto* drop = static_cast<QDropEvent*>(event);
   if (!drop->mimeData()->hasUrls()) return false;
   drop->acceptProposedAction();
   if (event->type() != QEvent::Drop) return true;
-  std::vector<std::u16string> paths;
-  for (const QUrl& url : drop->mimeData()->urls()) paths.push_back(url.toLocalFile().toStdU16String());
-  events_->Dropped(control.window, paths);
+  const QByteArray uris = drop->mimeData()->data(QStringLiteral("text/uri-list"));
+  events_->DroppedUris(control.window, std::string_view(uris.constData(), static_cast<std::size_t>(uris.size())));
   return true;
 }
 
@@ -269,12 +296,29 @@ void QtAdapter::ShowContextMenu(QWidget* edit, ControlRef control, const QPoint&
   menu->exec(at);
 }
 
+namespace {
+
+// The clipboard's text as its owner offered it. Qt's own conversion of X11's
+// UTF8_STRING drops a leading U+FEFF; the UTF-8 text/plain that most
+// programs offer beside it keeps every character.
+std::u16string ClipboardText(QClipboard::Mode mode) {
+  const QMimeData* data = QApplication::clipboard()->mimeData(mode);
+  const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
+  if (data && data->hasFormat(utf8)) {
+    const QByteArray bytes = data->data(utf8);
+    return unicode::Utf8ToUtf16(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  }
+  return QApplication::clipboard()->text(mode).toStdU16String();
+}
+
+}  // namespace
+
 // A paste goes in as the core says: whole, or not at all.
 void QtAdapter::Paste(QWidget* edit, ControlRef control, int mode) {
   auto* line = static_cast<QLineEdit*>(edit);
   if (line->isReadOnly() || !line->isEnabled()) return;
-  const QString clipboard = QApplication::clipboard()->text(static_cast<QClipboard::Mode>(mode));
-  if (const auto text = events_->Pasted(control, clipboard.toStdU16String())) line->insert(FromU16(*text));
+  const std::u16string clipboard = ClipboardText(static_cast<QClipboard::Mode>(mode));
+  if (const auto text = events_->Pasted(control, clipboard)) line->insert(FromU16(*text));
 }
 
 }  // namespace corvane::qt

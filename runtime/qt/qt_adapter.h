@@ -30,13 +30,16 @@ class QtAdapter final : public QObject, public Adapter {
   void SetEnabled(ControlRef control, bool enabled) override;
   bool Checked(ControlRef control) const override;
   void SetChecked(ControlRef control, bool checked) override;
+  std::optional<ControlRef> Focused(std::uint32_t window) const override;
+  void SetFocus(ControlRef control) override;
   void SetTextColour(ControlRef control, std::optional<std::uint32_t> colour) override;
-  void Decorate(ControlRef control, Mark mark, std::u16string_view description) override;
+  void Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) override;
   void SetHint(ControlRef control, std::u16string_view hint) override;
   std::optional<std::u16string> ForeignClipboardText() const override;
   std::optional<std::u16string> AskForFile(std::uint32_t window, std::u16string_view previous) override;
   void BlockInput(bool blocked) override { blocked_ = blocked; }
   void RunPendingEvents() override;
+  void Post(std::uint32_t window, std::function<void()> task) override;
   void RunLoop() override;
   void Exit(int status) override;
 

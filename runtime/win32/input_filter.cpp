@@ -25,6 +25,11 @@ bool WithModifier() { return GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU)
 
 bool BlockedInput(const MSG& message, std::optional<ControlRef> control, AdapterEvents& events) {
   if (!IsUserInput(message.message)) return false;
+  // Alt+F4 closes the window as its frame does: the digest stops first.
+  if (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4 && control) {
+    events.CloseRequested(control->window);
+    return true;
+  }
   if (message.message == WM_KEYDOWN) {
     if (const auto key = KeyOf(message.wParam)) events.KeyPressed(control.value_or(ControlRef{0, -1}), *key);
   }

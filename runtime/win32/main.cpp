@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "app/entry.h"
@@ -14,8 +15,8 @@
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   int count = 0;
   wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::u16string> arguments;
-  for (int i = 1; words && i < count; ++i) arguments.emplace_back(words[i], words[i] + wcslen(words[i]));
+  std::vector<std::filesystem::path> arguments;
+  for (int i = 1; words && i < count; ++i) arguments.emplace_back(std::wstring(words[i]));
   LocalFree(words);
 
   corvane::win32::Win32Adapter adapter;

@@ -3,6 +3,12 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
 #include "runtime/win32/file_dialog.h"
 #include "runtime/win32/input_filter.h"
 #include "runtime/win32/window_builder.h"
@@ -33,6 +39,33 @@ std::optional<std::u16string> ClipboardText(HWND owner) {
   CloseClipboard();
   return text;
 }
+
+// Another program renders its clipboard when it is asked for it; one that
+// does not answer would hold the window unpainted for as long as Windows
+// waits (seconds). The clipboard is read on a thread of its own and given
+// up after a moment: an expected digest is not worth a frozen window.
+std::optional<std::u16string> ClipboardTextWithin(std::chrono::milliseconds limit) {
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::optional<std::optional<std::u16string>> text;
+  };
+  auto shared = std::make_shared<Shared>();
+  std::thread([shared] {
+    std::optional<std::u16string> text = ClipboardText(nullptr);
+    std::lock_guard lock(shared->mutex);
+    shared->text = std::move(text);
+    shared->done.notify_all();
+  }).detach();
+  std::unique_lock lock(shared->mutex);
+  if (!shared->done.wait_for(lock, limit, [&] { return shared->text.has_value(); })) return std::nullopt;
+  return std::move(*shared->text);
+}
+
+constexpr auto kClipboardWait = std::chrono::milliseconds(250);
+
+// Runs the window's posted tasks (Post).
+constexpr UINT kRunTask = WM_APP + 1;
 
 bool ChangesText(UINT message) {
   switch (message) {
@@ -106,6 +139,11 @@ HWND Win32Adapter::Control(ControlRef control) const {
   return it->second.controls[control.index];
 }
 
+bool Win32Adapter::WarningOf(ControlRef control) const {
+  const auto it = windows_.find(control.window);
+  return it != windows_.end() && it->second.warnings.count(control.index) && it->second.warnings.at(control.index);
+}
+
 Mark Win32Adapter::MarkOf(ControlRef control) const {
   const auto it = windows_.find(control.window);
   if (it == windows_.end() || !it->second.marks.count(control.index)) return Mark::None;
@@ -165,6 +203,22 @@ void Win32Adapter::SetChecked(ControlRef control, bool checked) {
   if (HWND hwnd = Control(control)) SendMessageW(hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+std::optional<ControlRef> Win32Adapter::Focused(std::uint32_t window) const {
+  const auto it = windows_.find(window);
+  if (it == windows_.end()) return std::nullopt;
+  // While another window is active, the control that will have it back.
+  HWND focus = GetActiveWindow() == it->second.hwnd ? GetFocus() : it->second.focus;
+  const auto control = ControlOf(focus);
+  return control && control->window == window && control->index >= 0 ? control : std::nullopt;
+}
+
+void Win32Adapter::SetFocus(ControlRef control) {
+  HWND hwnd = Control(control);
+  if (!hwnd) return;
+  windows_.at(control.window).focus = hwnd;
+  if (GetActiveWindow() == windows_.at(control.window).hwnd) ::SetFocus(hwnd);
+}
+
 void Win32Adapter::SetTextColour(ControlRef control, std::optional<std::uint32_t> colour) {
   HWND hwnd = Control(control);
   if (!hwnd) return;
@@ -172,14 +226,16 @@ void Win32Adapter::SetTextColour(ControlRef control, std::optional<std::uint32_t
   InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-// The mark is painted in a margin kept free at the box's end, not in its
-// text; the description is the box's tooltip.
-void Win32Adapter::Decorate(ControlRef control, Mark mark, std::u16string_view description) {
+// The mark is painted in a margin kept free at the box's end, the warning
+// in one at its start, not in its text; the description is the box's tooltip.
+void Win32Adapter::Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) {
   HWND hwnd = Control(control);
   if (!hwnd) return;
   Built& built = windows_.at(control.window);
   built.marks[control.index] = mark;
-  SendMessageW(hwnd, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, mark == Mark::None ? 0 : 18));
+  built.warnings[control.index] = warning;
+  SendMessageW(hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+               MAKELPARAM(warning ? 18 : 0, mark == Mark::None ? 0 : 18));
   std::wstring text = Wide(description);
   TOOLINFOW tool{};
   tool.cbSize = sizeof tool;
@@ -204,7 +260,7 @@ std::optional<std::u16string> Win32Adapter::ForeignClipboardText() const {
   DWORD process = 0;
   if (HWND owner = GetClipboardOwner()) GetWindowThreadProcessId(owner, &process);
   if (process == GetCurrentProcessId()) return std::nullopt;
-  std::optional<std::u16string> text = ClipboardText(nullptr);
+  std::optional<std::u16string> text = ClipboardTextWithin(kClipboardWait);
   if (text) text->resize(std::char_traits<char16_t>::length(text->c_str()));
   if (!text || text->empty()) return std::nullopt;
   return text;
@@ -215,9 +271,10 @@ std::optional<std::u16string> Win32Adapter::ForeignClipboardText() const {
 void Win32Adapter::PaintOver(HWND edit, ControlRef control) {
   Built& built = windows_.at(control.window);
   const Mark mark = built.marks[control.index];
+  const bool warning = built.warnings[control.index];
   const std::wstring& hint = built.hints[control.index];
   const bool empty = GetWindowTextLengthW(edit) == 0;
-  if (mark == Mark::None && (hint.empty() || !empty)) return;
+  if (mark == Mark::None && !warning && (hint.empty() || !empty)) return;
   HDC dc = GetDC(edit);
   RECT area;
   GetClientRect(edit, &area);
@@ -244,17 +301,29 @@ void Win32Adapter::PaintOver(HWND edit, ControlRef control) {
     }
     DeleteObject(SelectObject(dc, old_pen));
   }
+  if (warning) {
+    // A triangle with an exclamation mark, in orange.
+    HPEN pen = CreatePen(PS_SOLID, 2, RGB(204, 102, 0));
+    HGDIOBJ old_pen = SelectObject(dc, pen);
+    const int x = area.left + 2, y = (area.top + area.bottom) / 2;
+    const POINT triangle[] = {{x + 6, y - 6}, {x + 12, y + 5}, {x, y + 5}, {x + 6, y - 6}};
+    Polyline(dc, triangle, 4);
+    const POINT bar[] = {{x + 6, y - 2}, {x + 6, y + 1}}, dot[] = {{x + 6, y + 3}, {x + 6, y + 4}};
+    Polyline(dc, bar, 2);
+    Polyline(dc, dot, 2);
+    DeleteObject(SelectObject(dc, old_pen));
+  }
   SelectObject(dc, font);
   ReleaseDC(edit, dc);
 }
 
 void Win32Adapter::Drop(std::uint32_t id, HDROP drop) {
-  std::vector<std::u16string> paths;
+  std::vector<std::filesystem::path> paths;
   const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
     std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
     path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
-    paths.emplace_back(path.begin(), path.end());
+    paths.emplace_back(std::move(path));
   }
   DragFinish(drop);
   events_->Dropped(id, paths);
@@ -300,6 +369,27 @@ LRESULT Win32Adapter::Handle(std::uint32_t id, HWND hwnd, UINT message, WPARAM w
     case WM_CLOSE:
       events_->CloseRequested(id);
       return 0;
+    case WM_ACTIVATE: {
+      // The focus leaves with the window and comes back where it was, as in
+      // a dialog; the system would leave it on the window itself.
+      Built& built = windows_.at(id);
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        const auto control = ControlOf(GetFocus());
+        if (control && control->window == id && control->index >= 0) built.focus = GetFocus();
+      } else if (built.focus && IsWindow(built.focus)) {
+        ::SetFocus(built.focus);
+        return 0;
+      }
+      break;
+    }
+    case kRunTask: {
+      Built& built = windows_.at(id);
+      if (built.tasks.empty()) return 0;
+      const std::function<void()> task = std::move(built.tasks.front());
+      built.tasks.pop_front();
+      task();  // the window may be gone afterwards
+      return 0;
+    }
     case WM_DROPFILES:
       Drop(id, reinterpret_cast<HDROP>(wparam));
       return 0;
@@ -368,6 +458,13 @@ bool Win32Adapter::Dispatch(MSG& message) {
   TranslateMessage(&message);
   DispatchMessageW(&message);
   return true;
+}
+
+void Win32Adapter::Post(std::uint32_t window, std::function<void()> task) {
+  const auto it = windows_.find(window);
+  if (it == windows_.end()) return;
+  it->second.tasks.push_back(std::move(task));
+  PostMessageW(it->second.hwnd, kRunTask, 0, 0);
 }
 
 void Win32Adapter::RunPendingEvents() {

@@ -6,6 +6,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -29,13 +31,16 @@ class Win32Adapter final : public Adapter {
   void SetEnabled(ControlRef control, bool enabled) override;
   bool Checked(ControlRef control) const override;
   void SetChecked(ControlRef control, bool checked) override;
+  std::optional<ControlRef> Focused(std::uint32_t window) const override;
+  void SetFocus(ControlRef control) override;
   void SetTextColour(ControlRef control, std::optional<std::uint32_t> colour) override;
-  void Decorate(ControlRef control, Mark mark, std::u16string_view description) override;
+  void Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) override;
   void SetHint(ControlRef control, std::u16string_view hint) override;
   std::optional<std::u16string> ForeignClipboardText() const override;
   std::optional<std::u16string> AskForFile(std::uint32_t window, std::u16string_view previous) override;
   void BlockInput(bool blocked) override { blocked_ = blocked; }
   void RunPendingEvents() override;
+  void Post(std::uint32_t window, std::function<void()> task) override;
   void RunLoop() override;
   void Exit(int status) override;
 
@@ -43,6 +48,7 @@ class Win32Adapter final : public Adapter {
   HWND Control(ControlRef control) const;
   // What is painted over an edit box, and the window's tooltip control.
   Mark MarkOf(ControlRef control) const;
+  bool WarningOf(ControlRef control) const;
   std::wstring HintOf(ControlRef control) const;
   HWND Tooltip(std::uint32_t window) const;
 
@@ -52,8 +58,11 @@ class Win32Adapter final : public Adapter {
     std::vector<HWND> controls;  // in the form's order; null for the common dialog
     std::map<int, std::optional<std::uint32_t>> text_colours;
     std::map<int, Mark> marks;
+    std::map<int, bool> warnings;
     std::map<int, std::wstring> hints;
     HWND tooltip = nullptr;
+    HWND focus = nullptr;  // the control that had the focus when the window was left
+    std::deque<std::function<void()>> tasks;
   };
 
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);

@@ -3,19 +3,13 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 #include "runtime/file_source.h"
-#include "runtime/messages.h"
-#include "runtime/cp936.h"
 
 namespace corvane {
 
 namespace {
-
-std::wstring ToWide(std::string_view cp936) {
-  const std::u16string text = cp936::ToUtf16(cp936);
-  return std::wstring(text.begin(), text.end());
-}
 
 // What the system says of a file that a change would alter: which volume
 // and file it is, its size, and when it was last written. A change within
@@ -56,43 +50,56 @@ class Win32File final : public FileSource {
   BY_HANDLE_FILE_INFORMATION opened_;
 };
 
-const char* MessageForOpenError(DWORD error, const std::wstring& path) {
+FileError OpenError(DWORD error, const std::wstring& path) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
-      return messages::kNotFound;
+      return FileError::NotFound;
     case ERROR_ACCESS_DENIED: {
       const DWORD attributes = GetFileAttributesW(path.c_str());
-      if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return messages::kIsFolder;
-      return messages::kNoPermission;
+      if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return FileError::IsFolder;
+      return FileError::NoPermission;
     }
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-      return messages::kLocked;
+      return FileError::Locked;
+    case ERROR_FILENAME_EXCED_RANGE:
+      return FileError::BadName;
     default:
-      return messages::kReadError;
+      return FileError::ReadError;
   }
+}
+
+// A name the system takes for a device in every folder (CON, NUL, COM1,
+// AUX.txt ...): its full path is then \\.\NAME. Opening CON in a program
+// without a console fails with no error that says so.
+bool NamesADevice(const std::wstring& path) {
+  std::wstring full(MAX_PATH, L'\0');
+  const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  return length > 0 && length < full.size() && full.compare(0, 4, L"\\\\.\\") == 0;
 }
 
 }  // namespace
 
-OpenedFile OpenFileSource(std::string_view cp936_name) {
-  if (cp936_name.empty()) return messages::kNoFileChosen;
-  const std::wstring path = ToWide(cp936_name);
+OpenedFile OpenFileSource(const std::filesystem::path& name) {
+  const std::wstring& path = name.native();
+  if (path.empty()) return FileError::NoName;
+  if (path.find(L'\0') != std::wstring::npos) return FileError::BadName;  // would name another file
+  if (NamesADevice(path)) return FileError::NotRegular;
   // Others may go on reading, writing or even deleting it; a change while it
   // is read is caught by what the system says of it before and after.
   HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                             nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return MessageForOpenError(GetLastError(), path);
+  if (file == INVALID_HANDLE_VALUE) return OpenError(GetLastError(), path);
   BY_HANDLE_FILE_INFORMATION info{};
   if (GetFileType(file) != FILE_TYPE_DISK) {
     CloseHandle(file);
-    return messages::kNotRegular;
+    return FileError::NotRegular;
   }
   if (!GetFileInformationByHandle(file, &info)) {
     CloseHandle(file);
-    return messages::kReadError;
+    return FileError::ReadError;
   }
   return std::make_unique<Win32File>(file, info);
 }

@@ -28,6 +28,7 @@ void WindowDriver::Start(Adapter& adapter, void (*prepare)(WindowDriver&)) {
     }
     std::optional<std::u16string> answer = std::move(answers_.front());
     answers_.pop_front();
+    DialogTakesFocus();
     return answer;
   });
   core_->SetExit([](int status) { ADD_FAILURE() << "the program tried to exit with " << status; });

@@ -55,11 +55,26 @@ class WindowDriver {
   // The key pressed while the control has the focus.
   virtual void PressKey(std::string_view control, Key key) = 0;
   virtual void Type(std::string_view control, std::u16string_view text) = 0;
+  // Keys and characters sent wherever the keyboard focus is.
+  virtual void PressKeyAtFocus(Key key) = 0;
+  virtual void TypeAtFocus(std::u16string_view text) = 0;
+  // The control that has the keyboard focus: its form name, or "".
+  virtual std::string Focused() const = 0;
+  // What a file dialog does to the window while it shows: takes the focus.
+  virtual void DialogTakesFocus() = 0;
   // Puts `clipboard` on the clipboard and pastes it into the control.
   virtual void Paste(std::string_view control, std::u16string_view clipboard) = 0;
   virtual void CloseFromFrame() = 0;
-  // Files dropped on the window, as a file manager drops them.
-  virtual void Drop(const std::vector<std::u16string>& paths) = 0;
+  // Files dropped on the window, as a file manager drops them, and all the
+  // window does about them.
+  void Drop(const std::vector<std::u16string>& paths) {
+    DeliverDrop(paths);
+    RunPendingEvents();
+  }
+  // The drop alone, as the toolkit delivers it: whether the window took it.
+  virtual bool DeliverDrop(const std::vector<std::u16string>& paths) = 0;
+  // Runs what the window has queued for later.
+  virtual void RunPendingEvents() = 0;
   // Another program puts a text on the clipboard.
   virtual void PutOnClipboardFromAnotherProgram(std::u16string_view text) = 0;
   // The user copies the whole text of the control (select all, copy).

@@ -63,7 +63,7 @@ struct SlowDigest {
 
 // `said_size`: what the system says the file holds.
 void UseSlowFile(WindowDriver& w, SlowDigest& slow, std::uint64_t said_size = kSlowSize) {
-  w.core().SetFileOpener([&slow, said_size](std::string_view) -> OpenedFile {
+  w.core().SetFileOpener([&slow, said_size](const std::filesystem::path&) -> OpenedFile {
     return std::make_unique<SlowFile>(kSlowSize, std::chrono::milliseconds(40), slow.reads, said_size);
   });
   ChooseFile(w, u"/scripted/slow file");
@@ -239,7 +239,7 @@ void ProgressAfterAFailureIsInTheOrdinaryColour(WindowDriver& w) {
 
 void AQuickDigestShowsNoProgress(WindowDriver& w) {
   std::atomic<int> reads{0};
-  w.core().SetFileOpener([&reads](std::string_view) -> OpenedFile {
+  w.core().SetFileOpener([&reads](const std::filesystem::path&) -> OpenedFile {
     return std::make_unique<SlowFile>(1 << 20, std::chrono::milliseconds(0), reads);
   });
   ChooseFile(w, u"/scripted/quick file");
@@ -249,7 +249,7 @@ void AQuickDigestShowsNoProgress(WindowDriver& w) {
 // Files of /proc say they hold nothing; those of /sys, 4096 bytes.
 void AFileIsReadToItsEndWhateverItsSizeSays(WindowDriver& w) {
   for (const std::uint64_t said : {0u, 4096u, 3u}) {
-    w.core().SetFileOpener([said](std::string_view) -> OpenedFile {
+    w.core().SetFileOpener([said](const std::filesystem::path&) -> OpenedFile {
       return std::make_unique<ScriptedFile>("Linux version 6.1.0\n", said);
     });
     ChooseFile(w, u"/proc/version");
@@ -269,7 +269,7 @@ void AFileThatChangesWhileItIsReadHasNoDigest(WindowDriver& w) {
       {Change::ReadError, messages::kReadError},
   };
   for (const auto& c : cases) {
-    w.core().SetFileOpener([change = c.change](std::string_view) -> OpenedFile {
+    w.core().SetFileOpener([change = c.change](const std::filesystem::path&) -> OpenedFile {
       return std::make_unique<ScriptedFile>(std::string(3 << 20, 'x'), 3 << 20, change);
     });
     ChooseFile(w, u"/scripted/changing");
@@ -330,7 +330,7 @@ void APasteWithAZeroCharacterIsRefusedAndSaysSo(WindowDriver& w) {
 }
 
 void AFailingHandlerLeavesTheWindowWorking(WindowDriver& w) {
-  w.core().SetFileOpener([](std::string_view) -> OpenedFile { throw std::bad_alloc(); });
+  w.core().SetFileOpener([](const std::filesystem::path&) -> OpenedFile { throw std::bad_alloc(); });
   ChooseFile(w, u"/scripted/too big");
   EXPECT_EQ(Calculate(w), Says(messages::kOutOfMemory));
   EXPECT_TRUE(w.InFailureColour("编辑框2"));

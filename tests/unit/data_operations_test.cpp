@@ -171,7 +171,7 @@ TEST_F(DataOperations, FilesOfProcAndSysAreReadToTheirEnd) {
 
 TEST_F(DataOperations, AReadThatFailsGivesItsCause) {
   Held name(Value::NewText("scripted"));
-  Held bytes(ReadWholeFileOperation(*name, [](std::string_view) -> OpenedFile {
+  Held bytes(ReadWholeFileOperation(*name, [](const fs::path&) -> OpenedFile {
     return std::make_unique<testing::ScriptedFile>(std::string(3 << 20, 'x'), 3 << 20, testing::Change::ReadError);
   }));
   Held digest(DigestTextOperation(*bytes));
@@ -222,8 +222,8 @@ TEST_F(DataOperations, AFileChangedWhileItIsReadHasNoDigest) {
     for (const std::size_t size : {std::size_t{6} << 20, std::size_t{24} << 20}) {  // read in turn, and ahead
       const fs::path path = Write("changing", std::string(size, 'x'));
       Held name(Value::NewText(NameOf(path)));
-      Held bytes(ReadWholeFileOperation(*name, [&](std::string_view cp936_name) -> OpenedFile {
-        OpenedFile opened = OpenFileSource(cp936_name);
+      Held bytes(ReadWholeFileOperation(*name, [&](const fs::path& opened_path) -> OpenedFile {
+        OpenedFile opened = OpenFileSource(opened_path);
         auto& file = std::get<std::unique_ptr<FileSource>>(opened);
         return std::make_unique<ChangedAfterFirstRead>(std::move(file), path, change);
       }));

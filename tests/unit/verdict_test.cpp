@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "runtime/cp936.h"
 #include "runtime/expectation.h"
+#include "runtime/path_text.h"
 
 namespace corvane {
 namespace {
@@ -107,12 +108,25 @@ TEST(CommandLine, TakesOneFileHelpAndVersion) {
       {{u"a", u"b"}, A::Mistake, std::nullopt},
   };
   for (const auto& c : cases) {
-    const CommandLine line = ParseCommandLine(c.arguments);
+    std::vector<std::filesystem::path> arguments;
+    for (const std::u16string& argument : c.arguments) arguments.push_back(PathOf(argument));
+    const CommandLine line = ParseCommandLine(arguments);
     EXPECT_EQ(line.action, c.action) << c.arguments.size();
-    EXPECT_EQ(line.file, c.file);
+    EXPECT_EQ(line.file, c.file ? std::optional(PathOf(*c.file)) : std::nullopt);
   }
-  EXPECT_EQ(ParseCommandLine({u"--bad"}).mistake, "未知的选项：--bad");
-  EXPECT_EQ(ParseCommandLine({u"--\xD800"}).mistake, "未知的选项：--\uFFFD") << "a lone surrogate";
+  EXPECT_EQ(ParseCommandLine({PathOf(u"--bad")}).mistake, "未知的选项：--bad");
+  EXPECT_EQ(ParseCommandLine({PathOf(u"--\xD800")}).mistake, "未知的选项：--\uFFFD") << "a lone surrogate";
+}
+
+// A name unpacked from a zip made on Chinese Windows is GBK bytes: the file
+// is the one those bytes name, and the user reads the name as GBK.
+TEST(CommandLine, KeepsTheExactBytesOfANameThatIsNotUtf8) {
+  const std::filesystem::path gbk("\xC4\xE3\xBA\xC3.txt");  // 你好.txt in GBK
+  const CommandLine line = ParseCommandLine({gbk});
+  ASSERT_TRUE(line.file);
+  EXPECT_EQ(line.file->native(), gbk.native());
+  EXPECT_EQ(PathUtf8(*line.file), "你好.txt");
+  EXPECT_EQ(ParseCommandLine({std::filesystem::path("--\xC4\xE3")}).mistake, "未知的选项：--你");
 }
 
 }  // namespace

@@ -67,6 +67,22 @@ class QtWindowDriver final : public WindowDriver {
       i += length - 1;
     }
   }
+  void PressKeyAtFocus(Key key) override { QTest::keyClick(FocusedWidget(), QtKey(key)); }
+  void TypeAtFocus(std::u16string_view text) override {
+    QWidget* widget = FocusedWidget();
+    const QString q = Q(text);
+    for (qsizetype i = 0; i < q.size(); ++i) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, q.mid(i, 1), Qt::NoModifier);
+  }
+  std::string Focused() const override {
+    QWidget* focus = adapter_.Window(kMainWindow.window)->focusWidget();
+    for (const FormEntry& entry : kMainWindowForm.controls())
+      if (focus && focus == adapter_.Widget({kMainWindow.window, kMainWindowForm.IndexOf(entry.name)})) return entry.name;
+    return "";
+  }
+  // The dialog is a window of its own: the main window's focus widget goes.
+  void DialogTakesFocus() override {
+    if (QWidget* focus = adapter_.Window(kMainWindow.window)->focusWidget()) focus->clearFocus();
+  }
   void Paste(std::string_view control, std::u16string_view clipboard) override {
     QApplication::clipboard()->setText(Q(clipboard));
     QWidget* widget = Widget(control);
@@ -75,7 +91,7 @@ class QtWindowDriver final : public WindowDriver {
   }
   void CloseFromFrame() override { adapter_.Window(kMainWindow.window)->close(); }
   // A drag over the window and its drop on the credit line, as from a file manager.
-  void Drop(const std::vector<std::u16string>& paths) override {
+  bool DeliverDrop(const std::vector<std::u16string>& paths) override {
     QMimeData data;
     QList<QUrl> urls;
     for (const std::u16string& path : paths) urls << QUrl::fromLocalFile(Q(path));
@@ -86,7 +102,9 @@ class QtWindowDriver final : public WindowDriver {
     QApplication::sendEvent(target, &enter);
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
   }
+  void RunPendingEvents() override { QApplication::processEvents(); }
   // The offscreen platform's clipboard has no owner: whatever is on it
   // counts as another program's.
   void PutOnClipboardFromAnotherProgram(std::u16string_view text) override {
@@ -134,6 +152,11 @@ class QtWindowDriver final : public WindowDriver {
   std::u16string DevicePath() const override { return u"/dev/zero"; }
 
  private:
+  QWidget* FocusedWidget() const {
+    QWidget* focus = adapter_.Window(kMainWindow.window)->focusWidget();
+    EXPECT_NE(focus, nullptr) << "no control has the focus";
+    return focus ? focus : adapter_.Window(kMainWindow.window);
+  }
   QWidget* Widget(std::string_view control) const {
     QWidget* widget = adapter_.Widget({kMainWindow.window, kMainWindowForm.IndexOf(control)});
     EXPECT_NE(widget, nullptr) << control;

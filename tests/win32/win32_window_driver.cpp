@@ -74,6 +74,28 @@ class Win32WindowDriver final : public WindowDriver {
   void Type(std::string_view control, std::u16string_view text) override {
     for (char16_t unit : text) SendMessageW(Hwnd(control), WM_CHAR, unit, 1);
   }
+  // As the keyboard sends them: to the focus, through the queue.
+  void PressKeyAtFocus(Key key) override {
+    HWND focus = GetFocus();
+    EXPECT_NE(focus, nullptr) << "no control has the focus";
+    PostMessageW(focus, WM_KEYDOWN, VirtualKey(key), 1);
+    PostMessageW(focus, WM_KEYUP, VirtualKey(key), 0xC0000001);
+    adapter_.RunPendingEvents();
+  }
+  void TypeAtFocus(std::u16string_view text) override {
+    HWND focus = GetFocus();
+    EXPECT_NE(focus, nullptr) << "no control has the focus";
+    for (char16_t unit : text) PostMessageW(focus, WM_CHAR, unit, 1);
+    adapter_.RunPendingEvents();
+  }
+  std::string Focused() const override {
+    HWND focus = GetFocus();
+    for (const FormEntry& entry : kMainWindowForm.controls())
+      if (focus && focus == adapter_.Control(Ref(entry.name))) return entry.name;
+    return "";
+  }
+  // The dialog's owner gets the focus back on itself when it closes.
+  void DialogTakesFocus() override { SetFocus(adapter_.Window(kMainWindow.window)); }
   // Ctrl+V as the edit control takes it from the keyboard.
   void Paste(std::string_view control, std::u16string_view clipboard) override {
     PutOnClipboard(adapter_.Window(kMainWindow.window), clipboard);
@@ -81,7 +103,7 @@ class Win32WindowDriver final : public WindowDriver {
     SendMessageW(Hwnd(control), WM_CHAR, 0x16, 1);
   }
   // A drop as Explorer makes it: a DROPFILES block of wide paths.
-  void Drop(const std::vector<std::u16string>& paths) override {
+  bool DeliverDrop(const std::vector<std::u16string>& paths) override {
     std::u16string list;
     for (const std::u16string& path : paths) list += path + u'\0';
     list += u'\0';
@@ -91,9 +113,9 @@ class Win32WindowDriver final : public WindowDriver {
     drop->fWide = TRUE;
     std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(), list.size() * sizeof(char16_t));
     GlobalUnlock(memory);
-    PostMessageW(adapter_.Window(kMainWindow.window), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
-    adapter_.RunPendingEvents();
+    return SendMessageW(adapter_.Window(kMainWindow.window), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0) == 0;
   }
+  void RunPendingEvents() override { adapter_.RunPendingEvents(); }
   // A clipboard that no window of this program owns.
   void PutOnClipboardFromAnotherProgram(std::u16string_view text) override { PutOnClipboard(nullptr, text); }
   void CopyFrom(std::string_view control) override {

@@ -1,0 +1,29 @@
+#pragma once
+// Paths as the system holds them (bytes on POSIX, UTF-16 on Windows) and
+// as texts: the file a text names, and a path as the user reads it.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// The path a UTF-8 or UTF-16 text names. On POSIX that is the text's UTF-8
+// bytes; a lone surrogate, which no UTF-8 name holds, becomes U+FFFD.
+std::filesystem::path PathOf(std::string_view utf8);
+std::filesystem::path PathOf(std::u16string_view text);
+
+// A path as the user reads it. Windows names are UTF-16 already. A POSIX
+// name that is not UTF-8 is mostly one made on Chinese Windows (unpacked
+// from a zip, copied from a FAT disk): such a name reads as GBK, and a byte
+// that is neither as U+FFFD. Only a UTF-8 name reads back as the same path.
+std::u16string PathText(const std::filesystem::path& path);
+std::string PathUtf8(const std::filesystem::path& path);
+
+inline std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return lower;
+}
+
+}  // namespace corvane
