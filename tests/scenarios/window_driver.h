@@ -64,6 +64,10 @@ class WindowDriver {
   virtual void DialogTakesFocus() = 0;
   // Puts `clipboard` on the clipboard and pastes it into the control.
   virtual void Paste(std::string_view control, std::u16string_view clipboard) = 0;
+  // Pastes what is on the clipboard now (Ctrl+V).
+  virtual void PasteClipboard(std::string_view control) = 0;
+  // The user empties the box: selects its whole text and deletes it.
+  virtual void ClearByUser(std::string_view control) = 0;
   virtual void CloseFromFrame() = 0;
   // Files dropped on the window, as a file manager drops them, and all the
   // window does about them.
@@ -91,11 +95,13 @@ class WindowDriver {
   // The mark beside the control's text, its tooltip (which is also its
   // accessible description where the system has one) and its grey hint.
   virtual Mark MarkOf(std::string_view control) const = 0;
+  // Whether the box shows its warning sign.
+  virtual bool Warned(std::string_view control) const = 0;
   virtual std::u16string Tooltip(std::string_view control) const = 0;
   virtual std::u16string Hint(std::string_view control) const = 0;
   virtual bool WindowOpen() const = 0;
-  // A name that opens a device, not a file.
-  virtual std::u16string DevicePath() const = 0;
+  // Names that open a device, not a file.
+  virtual std::vector<std::u16string> DevicePaths() const = 0;
 
   // ---- What both share: the core, a scripted file dialog, scratch files.
   RuntimeCore& core() { return *core_; }

@@ -42,7 +42,7 @@ std::u16string Calculate(WindowDriver& w) {
 }
 
 // Empties the box as the program would, before a new text is typed.
-void Clear(WindowDriver& w, const char* edit) {
+void ClearByProgram(WindowDriver& w, const char* edit) {
   w.core().WriteProperty(kMainWindowForm.Address(edit), Property::Content, -1, &EmptyText());
 }
 
@@ -127,7 +127,7 @@ void DigestsTypedTextAsItsCodePage936Bytes(WindowDriver& w) {
       {u"abc", "abc"}, {u"  abc ", "  abc "}, {u"计算", "\xBC\xC6\xCB\xE3"}, {u"€", "\x80"}, {u"😀", "\x94\x39\xFC\x36"},
   };
   for (const auto& c : cases) {
-    Clear(w, "编辑框1");
+    ClearByProgram(w, "编辑框1");
     w.Type("编辑框1", c.typed);
     EXPECT_EQ(Calculate(w), Md5Hex(c.bytes));
     EXPECT_FALSE(w.InFailureColour("编辑框2"));
@@ -153,16 +153,20 @@ void EveryInputWithoutADigestSaysWhyInRed(WindowDriver& w) {
   } cases[] = {
       {w.ScratchFolder() + u"/removed", messages::kNotFound},
       {w.ScratchFolder(), messages::kIsFolder},
-      {w.DevicePath(), messages::kNotRegular},
       {w.ScratchFolder() + u"/\xD800 lone surrogate", messages::kUnreadableName},
   };
+  for (const std::u16string& device : w.DevicePaths()) {
+    ChooseFile(w, device);
+    EXPECT_EQ(Calculate(w), Says(messages::kNotRegular)) << std::string(device.begin(), device.end());
+    EXPECT_TRUE(w.InFailureColour("编辑框2"));
+  }
   for (const auto& c : cases) {
     ChooseFile(w, c.path);
     EXPECT_EQ(Calculate(w), Says(c.message));
     EXPECT_TRUE(w.InFailureColour("编辑框2"));
   }
   w.Click("单选框1");
-  Clear(w, "编辑框1");
+  ClearByProgram(w, "编辑框1");
   w.Type("编辑框1", u"abc");
   EXPECT_EQ(Calculate(w), kAbcDigest);
   EXPECT_FALSE(w.InFailureColour("编辑框2")) << "a digest after a failure is in the ordinary colour";
@@ -335,7 +339,7 @@ void AFailingHandlerLeavesTheWindowWorking(WindowDriver& w) {
   EXPECT_EQ(Calculate(w), Says(messages::kOutOfMemory));
   EXPECT_TRUE(w.InFailureColour("编辑框2"));
   w.Click("单选框1");
-  Clear(w, "编辑框1");
+  ClearByProgram(w, "编辑框1");
   w.Type("编辑框1", u"abc");
   EXPECT_EQ(Calculate(w), kAbcDigest);
   EXPECT_FALSE(w.InFailureColour("编辑框2"));
@@ -398,7 +402,7 @@ void ADigestTypedIntoTheResultBoxIsChecked(WindowDriver& w) {
   } cases[] = {{"  900150983CD24FB0D6963F7D28E17F72 ", Mark::Match, kGreen}, {kWrongHex, Mark::Mismatch, kRed}};
   w.Type("编辑框1", u"abc");
   for (const auto& c : cases) {
-    Clear(w, "编辑框2");
+    ClearByProgram(w, "编辑框2");
     w.Paste("编辑框2", Wide(c.expected));
     EXPECT_EQ(Calculate(w), kAbcDigest) << "the box holds the digest exactly";
     EXPECT_EQ(w.MarkOf("编辑框2"), c.mark);
@@ -482,7 +486,7 @@ void AfterACancelledDialogTheTooltipNamesTheFileDigested(WindowDriver& w) {
   const std::u16string file = w.WriteFile(u"earlier.txt", "abc");
   ChooseFile(w, file);
   w.Click("单选框1");
-  Clear(w, "编辑框1");
+  ClearByProgram(w, "编辑框1");
   w.Type("编辑框1", u"typed");
   w.AnswerDialog(std::nullopt);
   w.Click("单选框2");
@@ -572,6 +576,7 @@ void StartedWithAFileShowsItsDigestCheckedAgainstItsList(WindowDriver& w) {
   EXPECT_EQ(w.Text("编辑框2"), kAbcDigest);
   EXPECT_EQ(w.MarkOf("编辑框2"), Mark::Match);
   EXPECT_EQ(w.TextColour("编辑框2"), kGreen);
+  EXPECT_EQ(w.Focused(), "编辑框2") << "the focus is where the verdict is";
 }
 
 void StartWithAListedFile(WindowDriver& w) {
@@ -597,6 +602,124 @@ void StartedWithAMistakeSaysItInTheWindow(WindowDriver& w) {
 }
 
 void StartWithAMistake(WindowDriver& w) { GiveToWindow(ParseCommandLine({u"--bogus"}), w.core()); }
+
+// The most natural command: the file's bare name, in its own folder.
+void StartedWithABareNameChecksItsList(WindowDriver& w) {
+  EXPECT_EQ(w.Text("编辑框1"), (std::filesystem::path(w.ScratchFolder()) / "hello.txt").u16string())
+      << "the name is made absolute";
+  EXPECT_EQ(w.Text("编辑框2"), kAbcDigest);
+  EXPECT_EQ(w.MarkOf("编辑框2"), Mark::Mismatch) << "hello.txt.md5 beside it was read";
+  EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), "hello.txt.md5"));
+}
+
+void StartWithABareName(WindowDriver& w) {
+  w.WriteFile(u"hello.txt", "abc");
+  w.WriteFile(u"hello.txt.md5", kWrongHex + "  hello.txt\n");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(w.ScratchFolder()));
+  GiveToWindow(ParseCommandLine({u"hello.txt"}), w.core());
+  std::filesystem::current_path(before);
+}
+
+void StartedWithAFolderSaysSoInItsOwnWords(WindowDriver& w) {
+  EXPECT_EQ(w.Text("编辑框2"), Says(messages::kGivenFolder));
+  EXPECT_TRUE(w.InFailureColour("编辑框2"));
+  EXPECT_TRUE(w.Checked("单选框1"));
+}
+
+void StartWithAFolder(WindowDriver& w) { w.core().SetStartFile(std::filesystem::path(w.ScratchFolder())); }
+
+// ---- The keyboard's first keys, and the focus
+
+void TheFirstKeysGoToTheInput(WindowDriver& w) {
+  EXPECT_EQ(w.Focused(), "编辑框1");
+  w.TypeAtFocus(u"abc");
+  w.PressKeyAtFocus(Key::Enter);
+  EXPECT_EQ(w.Text("编辑框1"), u"abc");
+  EXPECT_EQ(w.Text("编辑框2"), kAbcDigest);
+  w.PressKeyAtFocus(Key::Space);
+  w.PressKeyAtFocus(Key::Enter);
+  EXPECT_TRUE(w.WindowOpen()) << "Enter or Space after start never closes the window";
+  EXPECT_EQ(w.Text("编辑框2"), Md5Hex("abc "));
+}
+
+void TheFocusComesBackAfterTheDialog(WindowDriver& w) {
+  for (const std::optional<std::u16string>& answer : {std::optional<std::u16string>(), std::optional(w.WriteFile(u"a", "a"))}) {
+    w.AnswerDialog(answer);
+    w.PressKey("单选框2", Key::Space);
+    EXPECT_EQ(w.Focused(), "单选框2") << (answer ? "after a choice" : "after a cancel");
+  }
+}
+
+// ---- The user's own expected digest, and the clipboard's
+
+void ADigestTypedAsItIsShownIsChecked(WindowDriver& w) {
+  ChooseFile(w, w.WriteFile(u"good.iso", "abc"));
+  ASSERT_EQ(Calculate(w), kAbcDigest);
+  for (const std::u16string& typed : {kAbcDigest, Wide("900150983CD24FB0D6963F7D28E17F72")}) {
+    w.ClearByUser("编辑框2");
+    w.Type("编辑框2", typed);
+    EXPECT_EQ(Calculate(w), kAbcDigest);
+    EXPECT_EQ(w.MarkOf("编辑框2"), Mark::Match) << "typed as it stood";
+    EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), "输入的预期值"));
+  }
+}
+
+void TheInputOnTheClipboardIsNoExpectation(WindowDriver& w) {
+  w.PutOnClipboardFromAnotherProgram(Wide(kWrongHex));
+  w.PasteClipboard("编辑框1");
+  EXPECT_EQ(Calculate(w), Md5Hex(kWrongHex));
+  EXPECT_EQ(w.MarkOf("编辑框2"), Mark::None) << "the text pasted is not checked against itself";
+  w.Type("编辑框1", u" and more");
+  Calculate(w);
+  EXPECT_EQ(w.MarkOf("编辑框2"), Mark::None) << "nor once the user typed more after it";
+  ClearByProgram(w, "编辑框1");
+  w.Type("编辑框1", u"abc");
+  EXPECT_EQ(Calculate(w), kAbcDigest);
+  EXPECT_EQ(w.MarkOf("编辑框2"), Mark::None) << "what the user pasted as input stays no expectation";
+  w.PutOnClipboardFromAnotherProgram(Wide(kAbcHex));
+  Calculate(w);
+  EXPECT_EQ(w.MarkOf("编辑框2"), Mark::Match) << "another value on the clipboard is one";
+}
+
+// The dialog's earlier file is digested while the input box shows another
+// path: the digest says so without a hover.
+void ADigestOfAnotherFileThanTheBoxShowsSaysSo(WindowDriver& w) {
+  const std::u16string a = w.WriteFile(u"a.bin", "abc");
+  const std::u16string b = w.WriteFile(u"b.bin", "other");
+  w.WriteFile(u"a.bin.md5", kAbcHex + "\n");
+  ChooseFile(w, a);
+  EXPECT_EQ(Calculate(w), kAbcDigest);
+  EXPECT_FALSE(w.Warned("编辑框2")) << "the box shows the very file digested";
+  w.Click("单选框1");
+  w.AnswerDialog(std::nullopt);
+  w.Click("单选框2");
+  w.ClearByUser("编辑框1");
+  w.Type("编辑框1", b);
+  EXPECT_EQ(Calculate(w), kAbcDigest) << "the dialog's file, whatever the box shows";
+  EXPECT_EQ(w.MarkOf("编辑框2"), Mark::Match);
+  EXPECT_TRUE(w.Warned("编辑框2"));
+  EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), messages::kOtherInput));
+  EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), "a.bin（3 字节）"));
+}
+
+// ---- Drops
+
+void ADropIsAnsweredBeforeTheDigestRuns(WindowDriver& w) {
+  const std::u16string file = w.WriteFile(u"dropped.txt", "abc");
+  EXPECT_TRUE(w.DeliverDrop({file}));
+  EXPECT_EQ(w.Text("编辑框2"), u"") << "the program that dropped it does not wait for the digest";
+  EXPECT_TRUE(w.Checked("单选框1"));
+  w.RunPendingEvents();
+  EXPECT_EQ(w.Text("编辑框2"), kAbcDigest);
+  EXPECT_EQ(w.Text("编辑框1"), file);
+}
+
+void APasteKeepsALeadingByteOrderMark(WindowDriver& w) {
+  w.Paste("编辑框1", u"\uFEFFabc");
+  EXPECT_EQ(w.Text("编辑框1"), u"\uFEFFabc");
+  EXPECT_EQ(Calculate(w), Md5Hex("\x84\x31\x95\x33" "abc")) << "U+FEFF in GB18030, then abc";
+}
 
 struct Scenario {
   const char* name;
@@ -648,6 +771,15 @@ const Scenario kScenarios[] = {
      StartWithAListedFile},
     {"StartedWithAMissingFileSaysSo", StartedWithAMissingFileSaysSo, StartWithAMissingFile},
     {"StartedWithAMistakeSaysItInTheWindow", StartedWithAMistakeSaysItInTheWindow, StartWithAMistake},
+    {"StartedWithABareNameChecksItsList", StartedWithABareNameChecksItsList, StartWithABareName},
+    {"StartedWithAFolderSaysSoInItsOwnWords", StartedWithAFolderSaysSoInItsOwnWords, StartWithAFolder},
+    {"TheFirstKeysGoToTheInput", TheFirstKeysGoToTheInput},
+    {"TheFocusComesBackAfterTheDialog", TheFocusComesBackAfterTheDialog},
+    {"ADigestTypedAsItIsShownIsChecked", ADigestTypedAsItIsShownIsChecked},
+    {"TheInputOnTheClipboardIsNoExpectation", TheInputOnTheClipboardIsNoExpectation},
+    {"ADigestOfAnotherFileThanTheBoxShowsSaysSo", ADigestOfAnotherFileThanTheBoxShowsSaysSo},
+    {"ADropIsAnsweredBeforeTheDigestRuns", ADropIsAnsweredBeforeTheDigestRuns},
+    {"APasteKeepsALeadingByteOrderMark", APasteKeepsALeadingByteOrderMark},
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }

@@ -89,6 +89,17 @@ class QtWindowDriver final : public WindowDriver {
     widget->setFocus();
     QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
   }
+  void PasteClipboard(std::string_view control) override {
+    QWidget* widget = Widget(control);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+  }
+  void ClearByUser(std::string_view control) override {
+    auto* edit = qobject_cast<QLineEdit*>(Widget(control));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+  }
   void CloseFromFrame() override { adapter_.Window(kMainWindow.window)->close(); }
   // A drag over the window and its drop on the credit line, as from a file manager.
   bool DeliverDrop(const std::vector<std::u16string>& paths) override {
@@ -138,6 +149,11 @@ class QtWindowDriver final : public WindowDriver {
     }
     return Mark::None;
   }
+  bool Warned(std::string_view control) const override {
+    for (QAction* action : Widget(control)->actions())
+      if (action->objectName() == "corvaneWarning") return true;
+    return false;
+  }
   std::u16string Tooltip(std::string_view control) const override {
     EXPECT_EQ(Widget(control)->accessibleDescription(), Widget(control)->toolTip());
     return Widget(control)->toolTip().toStdU16String();
@@ -149,7 +165,7 @@ class QtWindowDriver final : public WindowDriver {
     QWidget* window = adapter_.Window(kMainWindow.window);
     return window && window->isVisible();
   }
-  std::u16string DevicePath() const override { return u"/dev/zero"; }
+  std::vector<std::u16string> DevicePaths() const override { return {u"/dev/zero", u"/dev/tty"}; }
 
  private:
   QWidget* FocusedWidget() const {

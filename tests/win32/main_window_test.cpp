@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -16,12 +18,14 @@
 #include "runtime/unicode.h"
 #include "runtime/runtime_core.h"
 #include "runtime/win32/win32_adapter.h"
+#include "tests/scripted_files.h"
 
 namespace corvane::testing {
 namespace {
 
 constexpr ControlAddress 单选框1 = kMainWindowForm.Address("单选框1");
 constexpr ControlAddress 按钮1 = kMainWindowForm.Address("按钮1");
+
 
 std::wstring Wide(const char* utf8) {
   const std::u16string text = unicode::Utf8ToUtf16(utf8);
@@ -124,6 +128,61 @@ TEST_F(MainWindow, APastedMillionCharactersAreTakenWhole) {
   SendMessageW(Hwnd(编辑框1), WM_PASTE, 0, 0);
   ASSERT_EQ(GetWindowTextLengthW(Hwnd(编辑框1)), 1000000);
   EXPECT_EQ(Result(), L"7707d6ae4e027c70eea2a935c2296f21");  // a million 'a's
+}
+
+// A long digest of a scripted file that takes a second to read.
+class LongDigest : public MainWindow {
+ protected:
+  LongDigest() {
+    runtime_.SetFileOpener([this](const std::filesystem::path&) -> OpenedFile {
+      return std::make_unique<SlowFile>(24 << 20, std::chrono::milliseconds(40), reads_);
+    });
+    runtime_.SetFileChooser([](std::u16string_view) { return std::optional<std::u16string>(u"/scripted/slow"); });
+    SendMessageW(Hwnd(单选框2), BM_CLICK, 0, 0);
+  }
+  std::atomic<int> reads_{0};
+};
+
+// Alt+F4 from the keyboard does what the frame's close does: the digest
+// stops and the window goes, even while no other key reaches it.
+TEST_F(LongDigest, AltF4StopsItAndCloses) {
+  static HWND window;
+  window = adapter_.Window(kMainWindow.window);
+  SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    HWND focus = GetFocus() ? GetFocus() : window;  // where the keyboard's keys go
+    PostMessageW(focus, WM_SYSKEYDOWN, VK_F4, 0x20000001);  // bit 29: Alt is down
+    PostMessageW(focus, WM_SYSKEYUP, VK_F4, 0xE0000001);
+  });
+  SendMessageW(Hwnd(按钮1), BM_CLICK, 0, 0);
+  EXPECT_EQ(adapter_.Window(kMainWindow.window), nullptr) << "the window is gone";
+  EXPECT_LT(reads_, 20) << "the digest stopped before its 25 reads";
+}
+
+// Another program that owns the clipboard and never renders it: the
+// window reads around it at once instead of waiting seconds unpainted.
+TEST_F(MainWindow, AClipboardThatNeverAnswersHoldsNothingUp) {
+  const std::wstring event_name = L"corvane-hog-" + std::to_wstring(GetCurrentProcessId());
+  HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, event_name.c_str());
+  std::wstring command = L"" CLIPBOARD_HOG " " + event_name;
+  STARTUPINFOW startup{sizeof startup};
+  PROCESS_INFORMATION hog{};
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &hog));
+  ASSERT_EQ(WaitForSingleObject(ready, 10000), WAIT_OBJECT_0) << "the hog owns the clipboard";
+  runtime_.SetFileChooser([](std::u16string_view) { return std::optional<std::u16string>(u"/scripted/abc"); });
+  runtime_.SetFileOpener([](const std::filesystem::path&) -> OpenedFile {
+    return std::make_unique<ScriptedFile>("abc", 3);
+  });
+  SendMessageW(Hwnd(单选框2), BM_CLICK, 0, 0);
+  const DWORD start = GetTickCount();
+  EXPECT_EQ(Result(), L"900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_LT(GetTickCount() - start, 2000u) << "the clipboard was waited for";
+  EXPECT_EQ(adapter_.MarkOf({kMainWindow.window, kMainWindowForm.IndexOf("编辑框2")}), Mark::None);
+  TerminateProcess(hog.hProcess, 0);
+  WaitForSingleObject(hog.hProcess, 5000);
+  CloseHandle(hog.hProcess);
+  CloseHandle(hog.hThread);
+  CloseHandle(ready);
 }
 
 // Controls paint while they are created, before the window knows them all:

@@ -102,6 +102,15 @@ class Win32WindowDriver final : public WindowDriver {
     SetFocus(Hwnd(control));
     SendMessageW(Hwnd(control), WM_CHAR, 0x16, 1);
   }
+  void PasteClipboard(std::string_view control) override {
+    SetFocus(Hwnd(control));
+    SendMessageW(Hwnd(control), WM_CHAR, 0x16, 1);
+  }
+  void ClearByUser(std::string_view control) override {
+    SetFocus(Hwnd(control));
+    SendMessageW(Hwnd(control), EM_SETSEL, 0, -1);
+    SendMessageW(Hwnd(control), WM_CHAR, VK_BACK, 1);
+  }
   // A drop as Explorer makes it: a DROPFILES block of wide paths.
   bool DeliverDrop(const std::vector<std::u16string>& paths) override {
     std::u16string list;
@@ -150,6 +159,7 @@ class Win32WindowDriver final : public WindowDriver {
     return colour == GetSysColor(COLOR_WINDOWTEXT) ? 0 : static_cast<std::uint32_t>(colour);
   }
   Mark MarkOf(std::string_view control) const override { return adapter_.MarkOf(Ref(control)); }
+  bool Warned(std::string_view control) const override { return adapter_.WarningOf(Ref(control)); }
   // What the tooltip control holds for the box.
   std::u16string Tooltip(std::string_view control) const override {
     std::wstring text(1024, L'\0');
@@ -170,7 +180,7 @@ class Win32WindowDriver final : public WindowDriver {
     HWND window = adapter_.Window(kMainWindow.window);
     return window && IsWindowVisible(window);
   }
-  std::u16string DevicePath() const override { return u"NUL"; }
+  std::vector<std::u16string> DevicePaths() const override { return {u"NUL", u"CON", u"COM1"}; }
 
  private:
   ControlRef Ref(std::string_view control) const { return {kMainWindow.window, kMainWindowForm.IndexOf(control)}; }
