@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "runtime/path_text.h"
+#include "runtime/text/path_text.h"
 
 namespace corvane {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/command_line.h"
-#include "runtime/runtime_core.h"
+#include "runtime/core/runtime_core.h"
 
 namespace corvane {
 

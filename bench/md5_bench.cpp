@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/md5.h"
+#include "runtime/md5/md5.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "runtime/cp936.h"
-#include "runtime/data_operations.h"
+#include "runtime/text/cp936.h"
+#include "runtime/core/data_operations.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

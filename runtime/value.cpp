@@ -1,6 +1,6 @@
 #include "runtime/value.h"
 
-#include "runtime/file_source.h"
+#include "runtime/files/file_source.h"
 
 namespace corvane {
 

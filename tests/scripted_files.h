@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "runtime/file_source.h"
+#include "runtime/files/file_source.h"
 
 namespace corvane::testing {
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes runtime/cp936_tables.inc, the mapping tables of the code page 936 codec.
+"""Writes runtime/text/cp936_tables.inc, the mapping tables of the code page 936 codec.
 
 The double-byte table is the GB18030-2000 double-byte area as Python's codec
 decodes it, with the private-use mappings of the user-defined areas, changed
@@ -106,7 +106,7 @@ def main():
             out.append("    " + " ".join(f"{{0x{c:04X}, {l}, {n}}}," for c, l, n in order[i:i + 5]))
         out.append("};")
     out.append(f"constexpr std::uint32_t kFourByteBmpEnd = {linear_end};")
-    path = pathlib.Path(__file__).resolve().parent.parent / "runtime" / "cp936_tables.inc"
+    path = pathlib.Path(__file__).resolve().parent.parent / "runtime" / "text" / "cp936_tables.inc"
     path.write_text("\n".join(out) + "\n", encoding="ascii")
 
 

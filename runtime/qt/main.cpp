@@ -12,7 +12,7 @@
 #include "app/start_up.h"
 #include "runtime/qt/file_dialog.h"
 #include "runtime/qt/qt_adapter.h"
-#include "runtime/runtime_core.h"
+#include "runtime/core/runtime_core.h"
 
 namespace {
 

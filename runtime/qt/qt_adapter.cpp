@@ -15,7 +15,7 @@
 
 #include "runtime/qt/file_dialog.h"
 #include "runtime/qt/window_builder.h"
-#include "runtime/unicode.h"
+#include "runtime/text/unicode.h"
 
 namespace corvane::qt {
 

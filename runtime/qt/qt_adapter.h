@@ -11,7 +11,7 @@
 #include <map>
 #include <vector>
 
-#include "runtime/adapter.h"
+#include "runtime/core/adapter.h"
 
 namespace corvane::qt {
 

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "runtime/adapter.h"
+#include "runtime/core/adapter.h"
 
 namespace corvane::win32 {
 

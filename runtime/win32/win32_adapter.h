@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "runtime/adapter.h"
+#include "runtime/core/adapter.h"
 
 namespace corvane::win32 {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/unicode.h"
+#include "runtime/text/unicode.h"
 
 namespace corvane::win32 {
 

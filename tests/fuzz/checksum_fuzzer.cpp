@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "runtime/checksum_list.h"
+#include "runtime/check/checksum_list.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/credit.h"
-#include "runtime/unicode.h"
+#include "runtime/text/unicode.h"
 
 #ifndef CORVANE_WINDOWS_EXE
 #error "CORVANE_WINDOWS_EXE names the executable under test"

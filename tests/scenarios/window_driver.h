@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/adapter.h"
-#include "runtime/runtime_core.h"
+#include "runtime/core/adapter.h"
+#include "runtime/core/runtime_core.h"
 
 namespace corvane::testing {
 

@@ -11,9 +11,9 @@
 
 #include "app/main_window_form.h"
 #include "app/start_up.h"
-#include "runtime/cp936.h"
-#include "runtime/md5.h"
-#include "runtime/messages.h"
+#include "runtime/text/cp936.h"
+#include "runtime/md5/md5.h"
+#include "runtime/core/messages.h"
 #include "tests/scenarios/window_driver.h"
 #include "tests/scripted_files.h"
 

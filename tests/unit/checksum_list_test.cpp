@@ -1,7 +1,7 @@
 // Expected digests as people write them: bare digests, md5sum and BSD lines,
 // checksum files in UTF-8 or GBK, and the checksum file beside a file.
 
-#include "runtime/checksum_list.h"
+#include "runtime/check/checksum_list.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "runtime/checksum_lookup.h"
+#include "runtime/check/checksum_lookup.h"
 
 namespace corvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/cp936.h"
+#include "runtime/text/cp936.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <random>
 
-#include "runtime/unicode.h"
+#include "runtime/text/unicode.h"
 
 namespace corvane {
 namespace {

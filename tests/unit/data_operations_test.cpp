@@ -1,6 +1,6 @@
 // The data operations on real files in a scratch folder.
 
-#include "runtime/data_operations.h"
+#include "runtime/core/data_operations.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,8 +18,8 @@
 #include <memory>
 #include <thread>
 
-#include "runtime/cp936.h"
-#include "runtime/messages.h"
+#include "runtime/text/cp936.h"
+#include "runtime/core/messages.h"
 #include "tests/scripted_files.h"
 
 namespace corvane {

@@ -1,4 +1,4 @@
-#include "runtime/md5.h"
+#include "runtime/md5/md5.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>

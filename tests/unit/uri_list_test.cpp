@@ -1,10 +1,10 @@
 // What a file manager drops: a text/uri-list, one URI a line.
 
-#include "runtime/uri_list.h"
+#include "runtime/core/uri_list.h"
 
 #include <gtest/gtest.h>
 
-#include "runtime/messages.h"
+#include "runtime/core/messages.h"
 
 namespace corvane {
 namespace {

@@ -1,6 +1,6 @@
 // What the result box says of a digest, and where the expected one is found.
 
-#include "runtime/verdict.h"
+#include "runtime/check/verdict.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,9 +9,9 @@
 #include <fstream>
 
 #include "app/command_line.h"
-#include "runtime/cp936.h"
-#include "runtime/expectation.h"
-#include "runtime/path_text.h"
+#include "runtime/text/cp936.h"
+#include "runtime/check/expectation.h"
+#include "runtime/text/path_text.h"
 
 namespace corvane {
 namespace {
@@ -24,16 +24,16 @@ bool Says(const std::string& text, const std::string& part) { return text.find(p
 TEST(Judge, SaysWhatTheDigestIsOfAndWhatItWasComparedWith) {
   const Subject text{false, "abc", 3};
   Verdict verdict = Judge(kAbc, text, std::nullopt);
-  EXPECT_EQ(verdict.mark, Mark::None);
+  EXPECT_EQ(verdict.agreement, Agreement::Unchecked);
   EXPECT_EQ(verdict.description, "文字“abc”（3 个 GBK 字节）的 MD5 摘要");
 
   verdict = Judge(kAbc, text, Expectation{kAbc, Source::Typed, {}});
-  EXPECT_EQ(verdict.mark, Mark::Match);
+  EXPECT_EQ(verdict.agreement, Agreement::Match);
   EXPECT_TRUE(Says(verdict.description, "与输入的预期值一致"));
 
   const Subject file{true, cp936::FromUtf8("/下载/a.iso"), 12};
   verdict = Judge(kAbc, file, Expectation{kOther, Source::ChecksumFile, "/下载/MD5SUMS"});
-  EXPECT_EQ(verdict.mark, Mark::Mismatch);
+  EXPECT_EQ(verdict.agreement, Agreement::Mismatch);
   EXPECT_TRUE(Says(verdict.description, "文件 /下载/a.iso（12 字节）"));
   EXPECT_TRUE(Says(verdict.description, "校验文件 /下载/MD5SUMS"));
   EXPECT_TRUE(Says(verdict.description, "预期为 " + kOther));
@@ -47,7 +47,7 @@ TEST(Judge, AMismatchThatIsTheTextsUtf8OrUtf16DigestSaysSo) {
   const Subject text{false, cp936::FromUtf8("计算"), 4};
   const std::string utf8 = "35b4b419fa4b8c97858f967daf196f96";  // md5sum of the UTF-8 bytes E8 AE A1 E7 AE 97
   Verdict verdict = Judge("d5d12867c9fb08d6bdc033d3477504eb", text, Expectation{utf8, Source::Typed, {}});
-  EXPECT_EQ(verdict.mark, Mark::Mismatch) << "the verdict stays a mismatch";
+  EXPECT_EQ(verdict.agreement, Agreement::Mismatch) << "the verdict stays a mismatch";
   EXPECT_TRUE(Says(verdict.description, "UTF-8")) << verdict.description;
   const std::string utf16 = "5fde2e816ec0df44850648a85d96a4ae";  // md5sum of A1 8B 97 7B
   verdict = Judge("d5d12867c9fb08d6bdc033d3477504eb", text, Expectation{utf16, Source::Typed, {}});

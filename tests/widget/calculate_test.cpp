@@ -13,7 +13,7 @@
 #include <fstream>
 
 #include "checksum/controls.h"
-#include "runtime/messages.h"
+#include "runtime/core/messages.h"
 #include "tests/widget/main_window_fixture.h"
 
 namespace corvane::testing {

@@ -12,9 +12,9 @@
 
 #include "app/entry.h"
 #include "app/main_window_form.h"
-#include "runtime/messages.h"
+#include "runtime/core/messages.h"
 #include "runtime/qt/qt_adapter.h"
-#include "runtime/runtime_core.h"
+#include "runtime/core/runtime_core.h"
 
 namespace corvane::testing {
 namespace {

@@ -72,7 +72,7 @@ void MainWindowTest::Type(ControlAddress control, const QString& text) {
 
 }  // namespace corvane::testing
 
-#include "runtime/cp936.h"
+#include "runtime/text/cp936.h"
 
 namespace corvane::testing {
 

@@ -15,7 +15,7 @@
 #include "app/main_window_form.h"
 #include "app/entry.h"
 #include "runtime/qt/qt_adapter.h"
-#include "runtime/runtime_core.h"
+#include "runtime/core/runtime_core.h"
 
 namespace corvane::testing {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "runtime/cp936.h"
+#include "runtime/text/cp936.h"
 
 namespace corvane {
 namespace {

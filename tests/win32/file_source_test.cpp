@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "runtime/cp936.h"
-#include "runtime/data_operations.h"
-#include "runtime/messages.h"
+#include "runtime/text/cp936.h"
+#include "runtime/core/data_operations.h"
+#include "runtime/core/messages.h"
 
 namespace corvane {
 namespace {

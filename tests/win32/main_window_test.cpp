@@ -15,8 +15,8 @@
 #include "app/entry.h"
 #include "app/main_window_form.h"
 #include "checksum/controls.h"
-#include "runtime/unicode.h"
-#include "runtime/runtime_core.h"
+#include "runtime/text/unicode.h"
+#include "runtime/core/runtime_core.h"
 #include "runtime/win32/win32_adapter.h"
 #include "tests/scripted_files.h"
 

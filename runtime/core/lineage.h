@@ -1,0 +1,88 @@
+#pragma once
+// What a digest is of. Every text the runtime hands out from an edit box or
+// a dialog, the bytes made of it and their digest are traced back to where
+// they came from, so that a digest written into a box can be checked against
+// the one expected of that input, and greyed out once its input no longer
+// stands. It also knows who wrote each edit box last: only a text the user
+// wrote into the result box is an expected digest, whatever it says.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/core/adapter.h"
+#include "runtime/runtime.h"
+#include "runtime/check/verdict.h"
+
+namespace corvane {
+
+// Where a text was read: an edit box's content or a dialog's file name.
+struct Origin {
+  ControlRef control;
+  Property property;
+  std::string cp936;  // the text as it was read
+  std::optional<std::filesystem::path> path;  // the file a dialog's name stands for, exactly
+};
+
+struct Provenance {
+  Subject subject;
+  std::optional<Origin> origin;
+};
+
+// A digest on show in a box.
+struct ShownDigest {
+  ControlRef box;
+  Provenance of;
+  std::vector<bool> radios;  // the radio buttons' checks when it was calculated
+  std::string description;   // UTF-8: what the box says of it
+  bool stale = false;
+};
+
+class Lineage {
+ public:
+  // ---- Values handed out, until they are released.
+  void Read(const Value* text, Origin origin);
+  // `bytes` of the text `from`, or of the file it names, read at `path`.
+  void Converted(const Value* from, const Value* bytes, bool file, std::filesystem::path path = {});
+  void Digested(const Value* bytes, const Value* digest, std::uint64_t count);
+  void Released(const Value* value);
+  const Origin* OriginOf(const Value* text) const;
+  // What a digest is of; null for any other value.
+  const Provenance* DigestOf(const Value* digest) const;
+
+  // ---- Who wrote each edit box last, and what the program wrote there.
+  void ProgramWrote(ControlRef box, const Value* text);
+  void UserWrote(ControlRef box);
+  bool WrittenByUser(ControlRef box) const;
+  // The edit box where the program last wrote a text read from `control`
+  // (a dialog's file name, say), whatever the user made of it since.
+  std::optional<ControlRef> BoxShowing(ControlRef control, Property property) const;
+
+  // ---- The expected digest the user typed, kept while a long digest
+  // shows its progress where it was.
+  void KeepTyped(std::optional<std::u16string> typed) { typed_ = std::move(typed); }
+  std::optional<std::u16string> TakeTyped();
+
+  // ---- The digest on show.
+  void Show(ShownDigest shown) { shown_ = std::move(shown); }
+  void Unshow(ControlRef box);
+  const ShownDigest* shown() const { return shown_ ? &*shown_ : nullptr; }
+  // The digest on show goes stale once its input reads otherwise than when
+  // it was calculated, or the radio buttons moved; true when it just did.
+  bool GoStale(std::string_view input_now, const std::vector<bool>& radios_now);
+
+ private:
+  std::map<const Value*, Origin> origins_;
+  std::map<const Value*, Provenance> bytes_;
+  std::map<const Value*, Provenance> digests_;
+  std::map<ControlRef, bool> by_user_;
+  std::map<ControlRef, Origin> showing_;
+  std::optional<std::u16string> typed_;
+  std::optional<ShownDigest> shown_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,56 @@
+#pragma once
+// The texts the runtime shows the user when a value cannot be had, in UTF-8
+// as they read; they become program texts where a failure is made.
+
+#include "runtime/files/file_source.h"
+
+namespace corvane::messages {
+
+inline constexpr char kNoFileChosen[] = "请先选择要计算的文件";
+inline constexpr char kNotFound[] = "无法读取文件：文件不存在";
+inline constexpr char kNoPermission[] = "无法读取文件：没有读取权限";
+inline constexpr char kLocked[] = "无法读取文件：文件被其他程序占用";
+inline constexpr char kIsFolder[] = "无法读取文件：这是一个文件夹";
+inline constexpr char kNotRegular[] = "无法读取文件：不是普通文件";
+inline constexpr char kChangedWhileRead[] = "无法读取文件：读取时文件被修改";
+inline constexpr char kUnreadableName[] = "无法读取文件：文件名含有无法识别的字符";
+inline constexpr char kReadError[] = "无法读取文件：读取出错";
+inline constexpr char kCancelled[] = "已取消计算";
+// A handler that could not finish, and why.
+inline constexpr char kOutOfMemory[] = "无法计算：内存不足";
+inline constexpr char kOutOfResources[] = "无法计算：系统资源不足";
+inline constexpr char kInternalError[] = "无法计算：程序内部错误";
+// A paste that would lose part of itself is not taken.
+inline constexpr char kPasteHasZero[] = "未粘贴：粘贴的文字含有空字符（U+0000）";
+// Checking a digest against the expected one, and files dropped on the window.
+inline constexpr char kExpectedHint[] = "可在此粘贴预期的 MD5 值，计算后核对";
+inline constexpr char kStale[] = "输入已改变：这是之前输入的摘要，请重新计算。";
+// A file digested by the name its dialog holds, while the input box shows another.
+inline constexpr char kOtherInput[] = "注意：输入框中显示的不是这个文件，摘要是下面这个文件的。";
+inline constexpr char kDropOneFile[] = "一次只能拖入一个文件";
+inline constexpr char kDropFolder[] = "拖入的是文件夹，请拖入一个文件";
+inline constexpr char kDropNotLocal[] = "拖入的不是本机上的文件";
+inline constexpr char kDropBadName[] = "拖入的文件名含有空字符，无法打开";
+inline constexpr char kGivenFolder[] = "命令行指定的是文件夹，请指定一个文件";
+// Shown while a long digest runs, before the share done ("42%").
+inline constexpr char kInProgress[] = "正在计算…";
+// The same, where the file's size says nothing true: before the amount read.
+inline constexpr char kInProgressRead[] = "正在计算…已读取 ";
+
+// What the user is told of a file that cannot be read.
+constexpr const char* ForFileError(FileError error) {
+  switch (error) {
+    case FileError::NoName: return kNoFileChosen;
+    case FileError::NotFound: return kNotFound;
+    case FileError::NoPermission: return kNoPermission;
+    case FileError::Locked: return kLocked;
+    case FileError::IsFolder: return kIsFolder;
+    case FileError::NotRegular: return kNotRegular;
+    case FileError::BadName: return kUnreadableName;
+    case FileError::ChangedWhileRead: return kChangedWhileRead;
+    case FileError::ReadError: return kReadError;
+  }
+  return kReadError;
+}
+
+}  // namespace corvane::messages

@@ -1,0 +1,93 @@
+// A digest on show: what it was expected to be, the look of its verdict,
+// and whether its input still stands.
+
+#include "runtime/check/expectation.h"
+#include "runtime/core/messages.h"
+#include "runtime/core/runtime_core.h"
+#include "runtime/text/cp936.h"
+#include "runtime/text/unicode.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr std::uint32_t kMatchColour = 0x008000;     // green
+constexpr std::uint32_t kMismatchColour = 0x0000FF;  // red
+constexpr std::uint32_t kStaleColour = 0x808080;     // grey
+
+Mark MarkOf(Agreement agreement) {
+  switch (agreement) {
+    case Agreement::Match: return Mark::Match;
+    case Agreement::Mismatch: return Mark::Mismatch;
+    case Agreement::Unchecked: return Mark::None;
+  }
+  return Mark::None;
+}
+
+}  // namespace
+
+void RuntimeCore::ShowDigest(ControlRef box, const std::string& digest, const Provenance& of) {
+  const std::optional<std::u16string> typed = lineage_.TakeTyped();
+  const Provenance shown = of;  // `of` goes with the digest's value, which may be released meanwhile
+  ShowText(box, digest, false);
+  const std::optional<Expectation> expected =
+      FindExpectation(shown.subject, {typed, adapter_.ForeignClipboardText(), pasted_});
+  Verdict verdict = Judge(digest, shown.subject, expected);
+  const bool elsewhere = ShowsAnotherInput(shown);
+  if (elsewhere) verdict.description = std::string(messages::kOtherInput) + "\n" + verdict.description;
+  const Mark mark = MarkOf(verdict.agreement);
+  if (mark != Mark::None) adapter_.SetTextColour(box, mark == Mark::Match ? kMatchColour : kMismatchColour);
+  adapter_.Decorate(box, mark, elsewhere, unicode::Utf8ToUtf16(verdict.description));
+  lineage_.Show(ShownDigest{box, shown, RadioChecks(box.window), verdict.description, false});
+}
+
+// A file digested by the name its dialog holds, while the box where that
+// name was shown now shows something else (the user typed over it after a
+// cancelled dialog).
+bool RuntimeCore::ShowsAnotherInput(const Provenance& of) const {
+  if (!of.subject.file || !of.origin || of.origin->property != Property::FileName) return false;
+  const auto box = lineage_.BoxShowing(of.origin->control, Property::FileName);
+  return box && adapter_.IsOpen(box->window) && cp936::FromUtf16(adapter_.Text(*box)) != of.origin->cp936;
+}
+
+// What the user wrote in the result box since the program last wrote there.
+std::optional<std::u16string> RuntimeCore::TypedIn(std::uint32_t window) const {
+  const auto box = ProgressControl(window);
+  if (!box || !lineage_.WrittenByUser(*box)) return std::nullopt;
+  std::u16string text = adapter_.Text(*box);
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+// The value the origin of a digest's input has now.
+std::string RuntimeCore::InputNow(const Origin& origin) const {
+  const auto it = windows_.find(origin.control.window);
+  if (it == windows_.end() || !adapter_.IsOpen(origin.control.window)) return {};
+  if (origin.property == Property::FileName) {
+    const auto name = it->second.file_names.find(origin.control.index);
+    return name == it->second.file_names.end() ? std::string() : name->second.cp936;
+  }
+  return cp936::FromUtf16(adapter_.Text(origin.control));
+}
+
+std::vector<bool> RuntimeCore::RadioChecks(std::uint32_t window) const {
+  std::vector<bool> checks;
+  const auto controls = windows_.at(window).form->controls();
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    if (controls[i].type == TypeCode::RadioButton) checks.push_back(adapter_.Checked({window, static_cast<int>(i)}));
+  return checks;
+}
+
+// A digest whose input no longer stands as it did (another text, another
+// file, the other mode) shows greyed out until the next calculation.
+void RuntimeCore::RefreshStale() {
+  const ShownDigest* shown = lineage_.shown();
+  if (!shown || shown->stale || !adapter_.IsOpen(shown->box.window)) return;
+  const std::string input = shown->of.origin ? InputNow(*shown->of.origin) : "";
+  if (!lineage_.GoStale(input, RadioChecks(shown->box.window))) return;
+  adapter_.SetTextColour(shown->box, kStaleColour);
+  adapter_.Decorate(shown->box, Mark::None, false,
+                    unicode::Utf8ToUtf16(shown->description + "\n" + messages::kStale));
+}
+
+}  // namespace corvane
