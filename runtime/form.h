@@ -1,7 +1,8 @@
 #pragma once
 // A window declared as data: its own entry and its controls, each with the
-// settings of its kind and the handlers bound to its events. A binding's
-// LoadWindow walks a form once to build the window.
+// settings of its kind and the handlers bound to its events. LoadWindow
+// hands the form to the window system's binding, which builds the widgets;
+// the runtime core keeps the form to name controls and find handlers.
 
 #include <cstdint>
 #include <optional>

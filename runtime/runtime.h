@@ -1,8 +1,9 @@
 #pragma once
 // What the program sees of the windowing runtime: control properties,
 // numbered commands, the window's life and value ownership. The handlers call
-// the free functions below; a platform binding, or a test's fake, implements
-// Runtime and is installed once at start.
+// the free functions below; the runtime core (runtime/core/) implements
+// Runtime over a window system's binding, and is installed once at start
+// (tests install a fake that records every call instead).
 
 #include <cstdint>
 #include <initializer_list>

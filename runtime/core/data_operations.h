@@ -1,6 +1,7 @@
 #pragma once
-// The data operations every binding runs the same way: a text to its bytes,
-// a whole file as a byte string, and the MD5 digest of a byte string.
+// The runtime's data operations, which the core runs for the handlers'
+// commands: a text to its bytes, a whole file as a byte string read when it
+// is digested, and the MD5 digest of a byte string.
 
 #include <filesystem>
 #include <functional>

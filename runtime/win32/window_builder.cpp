@@ -10,10 +10,17 @@ namespace {
 
 constexpr DWORD kFrame = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;  // fixed size
 
-std::wstring Caption(const FormEntry& entry) {
-  if (!entry.settings || !entry.settings->caption) return {};
-  const std::u16string text = unicode::Utf8ToUtf16(entry.settings->caption);
+std::wstring Wide(const char* utf8) {
+  const std::u16string text = unicode::Utf8ToUtf16(utf8 ? utf8 : "");
   return std::wstring(text.begin(), text.end());
+}
+
+std::wstring Caption(const FormEntry& entry) { return Wide(entry.settings ? entry.settings->caption : nullptr); }
+
+// An edit box's window text is its content, any other control's its caption.
+std::wstring TextOf(const FormEntry& entry) {
+  if (entry.type != TypeCode::EditBox) return Caption(entry);
+  return Wide(entry.settings ? entry.settings->content : nullptr);
 }
 
 struct ControlClass {
@@ -66,7 +73,7 @@ HWND CreateFormControl(const FormEntry& entry, std::size_t index, HWND window, H
   if (starts_group) style |= WS_GROUP;
   if (entry.visible()) style |= WS_VISIBLE;
   if (entry.tab_stop()) style |= WS_TABSTOP;
-  HWND control = CreateWindowExW(control_class.ex_style, control_class.name, Caption(entry).c_str(), style, entry.left,
+  HWND control = CreateWindowExW(control_class.ex_style, control_class.name, TextOf(entry).c_str(), style, entry.left,
                                  entry.top, entry.width, entry.height, window,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(ChildId(index))),
                                  GetModuleHandleW(nullptr), nullptr);

@@ -7,6 +7,7 @@
 
 #include "app/entry.h"
 #include "app/main_window_form.h"
+#include "runtime/text/cp936.h"
 
 namespace corvane::testing {
 
@@ -52,5 +53,13 @@ std::u16string WindowDriver::WriteFile(std::u16string_view name, std::string_vie
 }
 
 void WindowDriver::RunMessageLoop() { corvane::RunMessageLoop(0); }
+
+std::u16string WindowDriver::DialogFileName() {
+  // Straight from the core: this is no call of the program's handlers.
+  Value* name = core().ReadProperty(kMainWindowForm.Address("通用对话框1"), Property::FileName, -1).value;
+  const std::u16string text = name ? cp936::ToUtf16(name->data()) : std::u16string();
+  if (name) core().ReleaseValue(name);
+  return text;
+}
 
 }  // namespace corvane::testing

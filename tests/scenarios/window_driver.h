@@ -24,6 +24,7 @@ class CountingRuntime final : public Runtime {
  public:
   explicit CountingRuntime(Runtime*& real) : real_(real) {}
   int calls = 0;
+  std::vector<Command> commands;
   Result ReadProperty(ControlAddress c, Property p, std::int32_t i) override {
     return ++calls, real_->ReadProperty(c, p, i);
   }
@@ -34,13 +35,21 @@ class CountingRuntime final : public Runtime {
     ++calls, real_->WriteProperty(c, p, i, t);
   }
   void ReleaseValue(Value* v) override { ++calls, real_->ReleaseValue(v); }
-  Result RunCommand(Command c, std::span<const Argument> a) override { return ++calls, real_->RunCommand(c, a); }
+  Result RunCommand(Command c, std::span<const Argument> a) override {
+    return ++calls, commands.push_back(c), real_->RunCommand(c, a);
+  }
   void LoadWindow(std::uint32_t id) override { real_->LoadWindow(id); }
   void RunMessageLoop(std::int32_t p) override { real_->RunMessageLoop(p); }
   void ExitProgram(std::int32_t s) override { real_->ExitProgram(s); }
 
  private:
   Runtime*& real_;
+};
+
+// Where a control sits in its window (the window's own: its client size).
+struct Rect {
+  int left, top, width, height;
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 class WindowDriver {
@@ -100,6 +109,15 @@ class WindowDriver {
   virtual std::u16string Tooltip(std::string_view control) const = 0;
   virtual std::u16string Hint(std::string_view control) const = 0;
   virtual bool WindowOpen() const = 0;
+  // How the window is built: where a control sits (nullopt: it has no
+  // widget), its caption (the window's: its title), whether it shows, takes
+  // Tab, and which control Tab moves on to; whether the window can be resized.
+  virtual std::optional<Rect> Geometry(std::string_view control) const = 0;
+  virtual std::u16string Caption(std::string_view control) const = 0;
+  virtual bool Visible(std::string_view control) const = 0;
+  virtual bool TabStop(std::string_view control) const = 0;
+  virtual std::string NextTabStop(std::string_view control) const = 0;
+  virtual bool Resizable() const = 0;
   // Names that open a device, not a file.
   virtual std::vector<std::u16string> DevicePaths() const = 0;
 
@@ -112,8 +130,12 @@ class WindowDriver {
   std::u16string WriteFile(std::u16string_view name, std::string_view content);
   std::u16string ScratchFolder() const { return dir_.u16string(); }
   void RunMessageLoop();
-  // How many calls the program's handlers have made of the runtime.
+  // How many calls the program's handlers have made of the runtime, and
+  // the commands among them.
   int handler_calls() const { return counter_.calls; }
+  const std::vector<Command>& handler_commands() const { return counter_.commands; }
+  // The open-file dialog's file name, as the handlers read it.
+  std::u16string DialogFileName();
 
  protected:
   // Installs the core on `adapter` and loads the main window; `prepare`

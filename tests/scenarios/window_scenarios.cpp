@@ -11,7 +11,9 @@
 
 #include "app/main_window_form.h"
 #include "app/start_up.h"
+#include "runtime/commands.h"
 #include "runtime/text/cp936.h"
+#include "runtime/text/unicode.h"
 #include "runtime/md5/md5.h"
 #include "runtime/core/messages.h"
 #include "tests/scenarios/window_driver.h"
@@ -87,6 +89,32 @@ void ExpectWasRunning(const SlowDigest& slow) {
 
 // ---- The scenarios
 
+void TheWindowIsBuiltFromItsForm(WindowDriver& w) {
+  const FormEntry& own = kMainWindowForm.window();
+  EXPECT_EQ(w.Caption("MainWindow"), unicode::Utf8ToUtf16(own.settings->caption));
+  const std::optional<Rect> client = w.Geometry("MainWindow");
+  ASSERT_TRUE(client);
+  EXPECT_EQ(client->width, own.width);
+  EXPECT_EQ(client->height, own.height);
+  EXPECT_FALSE(w.Resizable());
+  for (const FormEntry& entry : kMainWindowForm.controls()) {
+    SCOPED_TRACE(entry.name);
+    const std::optional<Rect> at = w.Geometry(entry.name);
+    if (entry.type == TypeCode::CommonDialog) {
+      EXPECT_EQ(at, std::nullopt) << "the dialog takes no room in the window";
+      continue;
+    }
+    ASSERT_TRUE(at);
+    EXPECT_EQ(*at, (Rect{entry.left, entry.top, entry.width, entry.height}));
+    EXPECT_TRUE(w.Visible(entry.name));
+    EXPECT_TRUE(w.Enabled(entry.name));
+    EXPECT_EQ(w.TabStop(entry.name), entry.tab_stop());
+    if (entry.settings && entry.settings->caption) {
+      EXPECT_EQ(w.Caption(entry.name), unicode::Utf8ToUtf16(entry.settings->caption));
+    }
+  }
+}
+
 void StartsInTextModeWithBothBoxesEmpty(WindowDriver& w) {
   EXPECT_TRUE(w.Checked("单选框1"));
   EXPECT_FALSE(w.Checked("单选框2"));
@@ -94,7 +122,113 @@ void StartsInTextModeWithBothBoxesEmpty(WindowDriver& w) {
     EXPECT_EQ(w.Text(edit), u"") << edit;
     EXPECT_TRUE(w.Enabled(edit)) << edit;
   }
+  EXPECT_EQ(w.DialogFileName(), u"");
+  EXPECT_EQ(w.dialogs_shown(), 0);
   EXPECT_EQ(Calculate(w), kEmptyDigest);
+}
+
+void TabGoesThroughTheControlsInScreenOrder(WindowDriver& w) {
+  const char* order[] = {"单选框1", "单选框2", "编辑框1", "编辑框2", "按钮1", "按钮2", "单选框1"};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) EXPECT_EQ(w.NextTabStop(order[i]), order[i + 1]) << order[i];
+}
+
+void RadioButtonsNeverLeaveBothOrNeitherChecked(WindowDriver& w) {
+  for (const char* radio : {"单选框2", "单选框1", "单选框1", "单选框2", "单选框2", "单选框1"}) {
+    if (std::string_view(radio) == "单选框2") w.AnswerDialog(std::nullopt);
+    w.Click(radio);
+    EXPECT_TRUE(w.Checked(radio));
+    EXPECT_NE(w.Checked("单选框1"), w.Checked("单选框2"));
+  }
+}
+
+// Every move between the input's three states: text input, a file chosen,
+// and file mode without a choice (the dialog cancelled).
+enum class State { TextInput, FileChosen, FileModeWithoutChoice };
+
+struct Transition {
+  State from;
+  const char* click;
+  std::optional<std::u16string> answer;  // the dialog's, for a click on 单选框2
+  // What the input shows afterwards.
+  bool file_mode;
+  bool input_enabled;
+  std::u16string input_text;
+  std::u16string file_name;
+};
+
+const std::u16string kTyped = u"typed text";
+const std::u16string kOld = u"/tmp/old file.txt";
+const std::u16string kNew = u"/tmp/新文件.txt";
+
+const Transition kTransitions[] = {
+    {State::TextInput, "单选框1", {}, false, true, kTyped, u""},
+    {State::FileChosen, "单选框1", {}, false, true, kOld, kOld},  // the path stays, now as a text
+    {State::FileModeWithoutChoice, "单选框1", {}, false, true, kTyped, u""},
+    {State::TextInput, "单选框2", kNew, true, false, kNew, kNew},
+    {State::TextInput, "单选框2", std::nullopt, true, true, kTyped, u""},  // only the check moves
+    {State::FileModeWithoutChoice, "单选框2", kNew, true, false, kNew, kNew},
+    {State::FileModeWithoutChoice, "单选框2", std::nullopt, true, true, kTyped, u""},
+    {State::FileChosen, "单选框2", kNew, true, false, kNew, kNew},  // the new path replaces the old
+    {State::FileChosen, "单选框2", std::nullopt, true, false, kOld, kOld},  // nothing changes
+};
+
+template <std::size_t N>
+void InputStateTransition(WindowDriver& w) {
+  const Transition& t = kTransitions[N];
+  w.Type("编辑框1", kTyped);
+  if (t.from == State::FileChosen) w.AnswerDialog(kOld);
+  if (t.from == State::FileModeWithoutChoice) w.AnswerDialog(std::nullopt);
+  if (t.from != State::TextInput) w.Click("单选框2");
+  w.Paste("编辑框2", u"earlier digest");
+  if (std::string_view(t.click) == "单选框2") w.AnswerDialog(t.answer);
+
+  w.Click(t.click);
+
+  EXPECT_EQ(w.Checked("单选框2"), t.file_mode);
+  EXPECT_NE(w.Checked("单选框1"), t.file_mode);
+  EXPECT_EQ(w.Enabled("编辑框1"), t.input_enabled);
+  EXPECT_EQ(w.Text("编辑框1"), t.input_text);
+  EXPECT_EQ(w.DialogFileName(), t.file_name);
+  EXPECT_EQ(w.Text("编辑框2"), u"earlier digest") << "a mode change never touches the result";
+}
+
+void AConfirmedEmptyNameEmptiesAndDisablesTheInput(WindowDriver& w) {
+  w.Type("编辑框1", kTyped);
+  ChooseFile(w, u"");
+  EXPECT_EQ(w.Text("编辑框1"), u"");
+  EXPECT_FALSE(w.Enabled("编辑框1"));
+}
+
+// A mebibyte of text, Chinese and all, goes in with one paste and is
+// digested whole as its GBK bytes.
+void APastedMebibyteIsTakenAndDigestedWhole(WindowDriver& w) {
+  std::u16string text;
+  std::string bytes;
+  for (int i = 0; text.size() < (1u << 20); ++i) {
+    const std::string number = std::to_string(i);
+    text += u"计算" + std::u16string(number.begin(), number.end()) + u" ";
+    bytes += "\xBC\xC6\xCB\xE3" + number + " ";
+  }
+  w.Paste("编辑框1", text);
+  ASSERT_EQ(w.Text("编辑框1").size(), text.size());
+  EXPECT_EQ(Calculate(w), Md5Hex(bytes));
+}
+
+void AFileIsReadAgainAtEveryClick(WindowDriver& w) {
+  ChooseFile(w, w.WriteFile(u"changing", "first"));
+  EXPECT_EQ(Calculate(w), Md5Hex("first"));
+  w.WriteFile(u"changing", "second");
+  EXPECT_EQ(Calculate(w), Md5Hex("second")) << "the result replaced, nothing appended";
+}
+
+void AClickChangesNothingButTheResult(WindowDriver& w) {
+  const std::u16string path = w.WriteFile(u"a", "a");
+  ChooseFile(w, path);
+  Calculate(w);
+  EXPECT_TRUE(w.Checked("单选框2"));
+  EXPECT_FALSE(w.Enabled("编辑框1"));
+  EXPECT_EQ(w.Text("编辑框1"), path);
+  EXPECT_EQ(w.DialogFileName(), path);
 }
 
 void InputModesMoveAsTheUserChooses(WindowDriver& w) {
@@ -147,6 +281,10 @@ void EveryInputWithoutADigestSaysWhyInRed(WindowDriver& w) {
   EXPECT_EQ(Calculate(w), Says(messages::kNoFileChosen));
   EXPECT_TRUE(w.InFailureColour("编辑框2"));
 
+  const std::u16string removed = w.WriteFile(u"removed after it was chosen", "x");
+  ChooseFile(w, removed);
+  std::filesystem::remove(std::filesystem::path(removed));
+  EXPECT_EQ(Calculate(w), Says(messages::kNotFound));
   const struct {
     std::u16string path;
     const char* message;
@@ -359,6 +497,7 @@ void ClicksOnLabelsAndBoxesRunNothing(WindowDriver& w) {
 
 void CancelClosesTheWindowAndTheLoopReturns(WindowDriver& w) {
   w.Click("按钮2");
+  EXPECT_EQ(w.handler_commands(), std::vector{kCloseWindow}) << "command 216, once, and nothing else";
   EXPECT_FALSE(w.WindowOpen());
   w.RunMessageLoop();
 }
@@ -460,7 +599,9 @@ void AnotherProgramsClipboardIsChecked(WindowDriver& w) {
     w.PutOnClipboardFromAnotherProgram(Wide(c.clipboard));
     EXPECT_EQ(Calculate(w), kAbcDigest);
     EXPECT_EQ(w.MarkOf("编辑框2"), c.mark) << c.clipboard;
-    if (c.mark != Mark::None) EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), "剪贴板"));
+    if (c.mark != Mark::None) {
+      EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), "剪贴板"));
+    }
   }
 }
 
@@ -729,7 +870,23 @@ struct Scenario {
 };
 
 const Scenario kScenarios[] = {
+    {"TheWindowIsBuiltFromItsForm", TheWindowIsBuiltFromItsForm},
     {"StartsInTextModeWithBothBoxesEmpty", StartsInTextModeWithBothBoxesEmpty},
+    {"TabGoesThroughTheControlsInScreenOrder", TabGoesThroughTheControlsInScreenOrder},
+    {"RadioButtonsNeverLeaveBothOrNeitherChecked", RadioButtonsNeverLeaveBothOrNeitherChecked},
+    {"TextInputClickedToTextInput", InputStateTransition<0>},
+    {"FileChosenToTextInputKeepsThePath", InputStateTransition<1>},
+    {"WithoutChoiceToTextInput", InputStateTransition<2>},
+    {"TextInputToAFileConfirmed", InputStateTransition<3>},
+    {"TextInputCancelledMovesOnlyTheCheck", InputStateTransition<4>},
+    {"WithoutChoiceToAFileConfirmed", InputStateTransition<5>},
+    {"WithoutChoiceCancelledAgain", InputStateTransition<6>},
+    {"FileChosenConfirmedReplacesThePath", InputStateTransition<7>},
+    {"FileChosenCancelledChangesNothing", InputStateTransition<8>},
+    {"AConfirmedEmptyNameEmptiesAndDisablesTheInput", AConfirmedEmptyNameEmptiesAndDisablesTheInput},
+    {"APastedMebibyteIsTakenAndDigestedWhole", APastedMebibyteIsTakenAndDigestedWhole},
+    {"AFileIsReadAgainAtEveryClick", AFileIsReadAgainAtEveryClick},
+    {"AClickChangesNothingButTheResult", AClickChangesNothingButTheResult},
     {"InputModesMoveAsTheUserChooses", InputModesMoveAsTheUserChooses},
     {"DigestsTypedTextAsItsCodePage936Bytes", DigestsTypedTextAsItsCodePage936Bytes},
     {"DigestsTheChosenFileNotTheInputBox", DigestsTheChosenFileNotTheInputBox},

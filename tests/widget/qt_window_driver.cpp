@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QAbstractButton>
+#include <QLabel>
 #include <QApplication>
 #include <QClipboard>
 #include <QAction>
@@ -39,6 +42,8 @@ class QtWindowDriver final : public WindowDriver {
   explicit QtWindowDriver(void (*prepare)(WindowDriver&)) {
     QApplication::clipboard()->clear();  // nothing left from another scenario
     Start(adapter_, prepare);
+    fifo_ = ScratchFolder() + u"/fifo";
+    ::mkfifo(QString::fromStdU16String(fifo_).toLocal8Bit().constData(), 0600);
   }
   ~QtWindowDriver() override {
     Stop();
@@ -73,12 +78,7 @@ class QtWindowDriver final : public WindowDriver {
     const QString q = Q(text);
     for (qsizetype i = 0; i < q.size(); ++i) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, q.mid(i, 1), Qt::NoModifier);
   }
-  std::string Focused() const override {
-    QWidget* focus = adapter_.Window(kMainWindow.window)->focusWidget();
-    for (const FormEntry& entry : kMainWindowForm.controls())
-      if (focus && focus == adapter_.Widget({kMainWindow.window, kMainWindowForm.IndexOf(entry.name)})) return entry.name;
-    return "";
-  }
+  std::string Focused() const override { return NameOf(adapter_.Window(kMainWindow.window)->focusWidget()); }
   // The dialog is a window of its own: the main window's focus widget goes.
   void DialogTakesFocus() override {
     if (QWidget* focus = adapter_.Window(kMainWindow.window)->focusWidget()) focus->clearFocus();
@@ -165,9 +165,44 @@ class QtWindowDriver final : public WindowDriver {
     QWidget* window = adapter_.Window(kMainWindow.window);
     return window && window->isVisible();
   }
-  std::vector<std::u16string> DevicePaths() const override { return {u"/dev/zero", u"/dev/tty"}; }
+  std::vector<std::u16string> DevicePaths() const override { return {u"/dev/zero", u"/dev/stdin", fifo_}; }
+  std::optional<Rect> Geometry(std::string_view control) const override {
+    if (control == "MainWindow") {
+      const QSize size = adapter_.Window(kMainWindow.window)->size();
+      return Rect{0, 0, size.width(), size.height()};
+    }
+    QWidget* widget = adapter_.Widget({kMainWindow.window, kMainWindowForm.IndexOf(control)});
+    if (!widget) return std::nullopt;
+    EXPECT_EQ(widget->parentWidget(), adapter_.Window(kMainWindow.window)) << "every control sits on the window";
+    const QRect r = widget->geometry();
+    return Rect{r.left(), r.top(), r.width(), r.height()};
+  }
+  std::u16string Caption(std::string_view control) const override {
+    if (control == "MainWindow") return adapter_.Window(kMainWindow.window)->windowTitle().toStdU16String();
+    QWidget* widget = Widget(control);
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdU16String();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdU16String();
+    return {};
+  }
+  bool Visible(std::string_view control) const override { return Widget(control)->isVisible(); }
+  bool TabStop(std::string_view control) const override { return Widget(control)->focusPolicy() & Qt::TabFocus; }
+  std::string NextTabStop(std::string_view control) const override {
+    QWidget* widget = Widget(control);
+    do widget = widget->nextInFocusChain();
+    while (!(widget->focusPolicy() & Qt::TabFocus));
+    return NameOf(widget);
+  }
+  bool Resizable() const override {
+    QWidget* window = adapter_.Window(kMainWindow.window);
+    return window->minimumSize() != window->maximumSize();
+  }
 
  private:
+  std::string NameOf(QWidget* widget) const {
+    for (const FormEntry& entry : kMainWindowForm.controls())
+      if (widget && widget == adapter_.Widget({kMainWindow.window, kMainWindowForm.IndexOf(entry.name)})) return entry.name;
+    return "";
+  }
   QWidget* FocusedWidget() const {
     QWidget* focus = adapter_.Window(kMainWindow.window)->focusWidget();
     EXPECT_NE(focus, nullptr) << "no control has the focus";
@@ -180,6 +215,7 @@ class QtWindowDriver final : public WindowDriver {
   }
 
   qt::QtAdapter adapter_;
+  std::u16string fifo_;  // a named pipe: no file to read
 };
 
 }  // namespace

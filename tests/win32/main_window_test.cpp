@@ -1,6 +1,7 @@
-// The Windows program's real window, built from the program's form out of
-// real controls: what only Windows has. What a user sees of it is in the
-// window scenarios, run on both bindings.
+// What only the Windows program has: the system's own controls, colour
+// messages while they are created, Alt+F4, and clipboards that other
+// programs render late. What a user sees of the window is in the window
+// scenarios, run on both bindings.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include "app/entry.h"
 #include "app/main_window_form.h"
 #include "checksum/controls.h"
-#include "runtime/text/unicode.h"
 #include "runtime/core/runtime_core.h"
 #include "runtime/win32/win32_adapter.h"
 #include "tests/scripted_files.h"
@@ -26,11 +26,6 @@ namespace {
 constexpr ControlAddress 单选框1 = kMainWindowForm.Address("单选框1");
 constexpr ControlAddress 按钮1 = kMainWindowForm.Address("按钮1");
 
-
-std::wstring Wide(const char* utf8) {
-  const std::u16string text = unicode::Utf8ToUtf16(utf8);
-  return std::wstring(text.begin(), text.end());
-}
 
 std::wstring TextOf(HWND hwnd) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
@@ -65,7 +60,6 @@ class MainWindow : public ::testing::Test {
       if (controls[i].id == control.control) return adapter_.Control({control.window, static_cast<int>(i)});
     return nullptr;
   }
-  bool Checked(ControlAddress radio) const { return SendMessageW(Hwnd(radio), BM_GETCHECK, 0, 0) == BST_CHECKED; }
   std::wstring Result() {
     SendMessageW(Hwnd(按钮1), BM_CLICK, 0, 0);
     return TextOf(Hwnd(编辑框2));
@@ -75,59 +69,21 @@ class MainWindow : public ::testing::Test {
   RuntimeCore runtime_{ProgramForms(), adapter_};
 };
 
-TEST_F(MainWindow, IsBuiltFromTheFormWithRealControls) {
+// Each control is the system's own of its kind, in a fixed frame.
+TEST_F(MainWindow, IsBuiltOfTheSystemsOwnControls) {
   HWND window = adapter_.Window(kMainWindow.window);
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(IsWindowVisible(window));
-  EXPECT_EQ(TextOf(window), L"Corvane");
-  RECT client;
-  GetClientRect(window, &client);
-  EXPECT_EQ(client.right, 353);
-  EXPECT_EQ(client.bottom, 171);
   EXPECT_FALSE(GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME) << "a fixed frame";
-  EXPECT_FALSE(GetWindowLongW(window, GWL_STYLE) & WS_MAXIMIZEBOX);
   for (const FormEntry& entry : MainWindowForm().controls()) {
     SCOPED_TRACE(entry.name);
     HWND control = Hwnd({kMainWindow.window, entry.id, entry.type});
-    if (entry.type == TypeCode::CommonDialog) {
-      EXPECT_EQ(control, nullptr) << "the dialog is never drawn in the window";
-      continue;
-    }
+    if (entry.type == TypeCode::CommonDialog) continue;
     ASSERT_NE(control, nullptr);
-    RECT rect;
-    GetWindowRect(control, &rect);
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
-    EXPECT_EQ((std::array{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}),
-              (std::array<LONG, 4>{entry.left, entry.top, entry.width, entry.height}));
     const std::wstring expected_class = entry.type == TypeCode::EditBox ? L"Edit"
                                         : entry.type == TypeCode::Label ? L"Static"
                                                                         : L"Button";
     EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), expected_class.c_str()), 0);
-    EXPECT_EQ((GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0, entry.tab_stop());
-    EXPECT_TRUE(IsWindowVisible(control));
-    EXPECT_TRUE(IsWindowEnabled(control));
-    if (entry.settings && entry.settings->caption) {
-      EXPECT_EQ(TextOf(control), Wide(entry.settings->caption));
-    }
   }
-  EXPECT_TRUE(Checked(单选框1));
-  EXPECT_FALSE(Checked(单选框2));
-  EXPECT_EQ(TextOf(Hwnd(编辑框1)), L"");
-  EXPECT_EQ(TextOf(Hwnd(编辑框2)), L"");
-}
-
-TEST_F(MainWindow, APastedMillionCharactersAreTakenWhole) {
-  const std::wstring text(1000000, L'a');
-  ASSERT_TRUE(OpenClipboard(adapter_.Window(kMainWindow.window)));
-  EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  std::memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-  GlobalUnlock(memory);
-  SetClipboardData(CF_UNICODETEXT, memory);
-  CloseClipboard();
-  SendMessageW(Hwnd(编辑框1), WM_PASTE, 0, 0);
-  ASSERT_EQ(GetWindowTextLengthW(Hwnd(编辑框1)), 1000000);
-  EXPECT_EQ(Result(), L"7707d6ae4e027c70eea2a935c2296f21");  // a million 'a's
 }
 
 // A long digest of a scripted file that takes a second to read.

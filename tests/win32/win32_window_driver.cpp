@@ -15,8 +15,6 @@
 namespace corvane::testing {
 namespace {
 
-std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
-
 WPARAM VirtualKey(Key key) {
   switch (key) {
     case Key::Enter: return VK_RETURN;
@@ -88,12 +86,7 @@ class Win32WindowDriver final : public WindowDriver {
     for (char16_t unit : text) PostMessageW(focus, WM_CHAR, unit, 1);
     adapter_.RunPendingEvents();
   }
-  std::string Focused() const override {
-    HWND focus = GetFocus();
-    for (const FormEntry& entry : kMainWindowForm.controls())
-      if (focus && focus == adapter_.Control(Ref(entry.name))) return entry.name;
-    return "";
-  }
+  std::string Focused() const override { return NameOf(GetFocus()); }
   // The dialog's owner gets the focus back on itself when it closes.
   void DialogTakesFocus() override { SetFocus(adapter_.Window(kMainWindow.window)); }
   // Ctrl+V as the edit control takes it from the keyboard.
@@ -181,9 +174,43 @@ class Win32WindowDriver final : public WindowDriver {
     return window && IsWindowVisible(window);
   }
   std::vector<std::u16string> DevicePaths() const override { return {u"NUL", u"CON", u"COM1"}; }
+  std::optional<Rect> Geometry(std::string_view control) const override {
+    HWND window = adapter_.Window(kMainWindow.window);
+    RECT r;
+    if (control == "MainWindow") {
+      GetClientRect(window, &r);
+      return Rect{0, 0, r.right, r.bottom};
+    }
+    HWND hwnd = adapter_.Control(Ref(control));
+    if (!hwnd) return std::nullopt;
+    EXPECT_EQ(GetParent(hwnd), window) << "every control sits on the window";
+    GetWindowRect(hwnd, &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+  }
+  std::u16string Caption(std::string_view control) const override {
+    HWND hwnd = control == "MainWindow" ? adapter_.Window(kMainWindow.window) : Hwnd(control);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return std::u16string(text.begin(), text.end());
+  }
+  bool Visible(std::string_view control) const override { return IsWindowVisible(Hwnd(control)); }
+  bool TabStop(std::string_view control) const override { return GetWindowLongW(Hwnd(control), GWL_STYLE) & WS_TABSTOP; }
+  // Where the dialog manager's Tab goes.
+  std::string NextTabStop(std::string_view control) const override {
+    return NameOf(GetNextDlgTabItem(adapter_.Window(kMainWindow.window), Hwnd(control), FALSE));
+  }
+  bool Resizable() const override {
+    return GetWindowLongW(adapter_.Window(kMainWindow.window), GWL_STYLE) & (WS_THICKFRAME | WS_MAXIMIZEBOX);
+  }
 
  private:
   ControlRef Ref(std::string_view control) const { return {kMainWindow.window, kMainWindowForm.IndexOf(control)}; }
+  std::string NameOf(HWND hwnd) const {
+    for (const FormEntry& entry : kMainWindowForm.controls())
+      if (hwnd && hwnd == adapter_.Control(Ref(entry.name))) return entry.name;
+    return "";
+  }
   HWND Hwnd(std::string_view control) const {
     HWND hwnd = adapter_.Control(Ref(control));
     EXPECT_NE(hwnd, nullptr) << control;

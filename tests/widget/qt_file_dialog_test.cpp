@@ -1,16 +1,20 @@
-// The open-file dialog of the Linux program: Qt's own, in Chinese, and
-// never reading a file to guess its type (as root, a read of /proc/kmsg
-// waits for good).
+// The open-file dialog of the Linux program: Qt's own, in Chinese, never
+// reading a file to guess its type (as root, a read of /proc/kmsg waits for
+// good), and what it cannot do: give back a name that is not UTF-8.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdio>
 
+#include "runtime/core/messages.h"
 #include "runtime/qt/file_dialog.h"
+#include "tests/scenarios/window_driver.h"
 
 namespace corvane::testing {
 namespace {
@@ -37,6 +41,22 @@ TEST(FileDialog, ListsProcWithoutReadingAFileAndSpeaksChinese) {
   EXPECT_EQ(qt::AskForFileToOpen(nullptr, "/proc/version"), std::nullopt);
   EXPECT_TRUE(listed);
   EXPECT_TRUE(buttons.contains("取消")) << buttons.join(",").toStdString();
+}
+
+// Qt decodes such a name with U+FFFD where its bytes are not UTF-8: what the
+// dialog gives back names no file, and the window says why. (Dropped or
+// given on the command line, the same file is read by its exact bytes.)
+TEST(FileDialog, ANameThatIsNotUtf8ComesBackUnreadable) {
+  std::unique_ptr<WindowDriver> w = MakeWindowDriver(nullptr);
+  const QByteArray raw = QFile::encodeName(QString::fromStdU16String(w->ScratchFolder())) + "/bad\xFF name";
+  std::FILE* created = std::fopen(raw.constData(), "w");
+  ASSERT_NE(created, nullptr);
+  std::fclose(created);
+  w->AnswerDialog(QFile::decodeName(raw).toStdU16String());
+  w->Click("单选框2");
+  w->Click("按钮1");
+  EXPECT_EQ(w->Text("编辑框2"), QString::fromUtf8(messages::kUnreadableName).toStdU16String());
+  EXPECT_TRUE(w->InFailureColour("编辑框2"));
 }
 
 }  // namespace
