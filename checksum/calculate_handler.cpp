@@ -1,4 +1,5 @@
 // The calculation: the MD5 digest of the current input, shown in the result box.
+// Showing a digest is where the runtime checks it against the digest expected.
 
 #include "checksum/controls.h"
 #include "checksum/handlers.h"
