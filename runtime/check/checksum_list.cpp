@@ -19,10 +19,10 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
-bool IsHexDigest(std::string_view text) {
-  return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-         });
+bool IsHex(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  });
 }
 
 // md5sum's escapes of a name that holds a backslash or a line break.
@@ -44,11 +44,13 @@ std::optional<std::string> Unescape(std::string_view name) {
   return plain;
 }
 
-std::optional<ChecksumLine> Line(std::string_view digest, std::string_view name, bool escaped) {
-  if (!IsHexDigest(digest) || name.empty()) return std::nullopt;
+std::optional<ChecksumLine> Line(std::string_view hex, std::optional<Algorithm> algorithm, std::string_view name,
+                                 bool escaped) {
+  std::optional<WrittenDigest> digest = HexDigestOf(hex, algorithm);
+  if (!digest || name.empty()) return std::nullopt;
   std::optional<std::string> plain = escaped ? Unescape(name) : std::optional<std::string>(name);
   if (!plain) return std::nullopt;
-  return ChecksumLine{LowerAscii(digest), std::move(*plain)};
+  return ChecksumLine{std::move(*digest), std::move(*plain)};
 }
 
 // The path with forward slashes; built from UTF-8, it is UTF-8.
@@ -66,24 +68,29 @@ std::string Folded(std::string_view utf8, bool fold_case) {
 
 }  // namespace
 
-std::optional<std::string> ParseDigest(std::string_view text) {
-  const std::string_view digest = Trim(text);
-  if (!IsHexDigest(digest)) return std::nullopt;
-  return LowerAscii(digest);
+std::optional<WrittenDigest> HexDigestOf(std::string_view hex, std::optional<Algorithm> algorithm) {
+  const std::optional<Algorithm> by_length = AlgorithmOfLength(hex.size());
+  if (!by_length || (algorithm && *algorithm != *by_length) || !IsHex(hex)) return std::nullopt;
+  return WrittenDigest{*by_length, LowerAscii(hex)};
 }
 
-std::optional<ChecksumLine> ParseChecksumLine(std::string_view line) {
+std::optional<ChecksumLine> ParseChecksumLine(std::string_view line, std::optional<Algorithm> list_algorithm) {
   const bool escaped = !line.empty() && line.front() == '\\';
   if (escaped) line.remove_prefix(1);
-  // BSD: MD5 (NAME) = HASH
-  if (line.substr(0, 5) == "MD5 (") {
-    const std::size_t close = line.rfind(") = ");
-    if (close == std::string_view::npos || close < 5) return std::nullopt;
-    return Line(line.substr(close + 4), line.substr(5, close - 5), escaped);
+  // BSD: TAG (NAME) = HASH, the tag naming the algorithm.
+  if (const std::size_t open = line.find(" ("); open != std::string_view::npos && open > 0) {
+    if (const auto tagged = AlgorithmNamed(line.substr(0, open))) {
+      const std::size_t close = line.rfind(") = ");
+      if (close == std::string_view::npos || close < open + 2) return std::nullopt;
+      return Line(line.substr(close + 4), *tagged, line.substr(open + 2, close - open - 2), escaped);
+    }
   }
-  // md5sum: HASH, then two spaces (text) or a space and a star (binary), then NAME.
-  if (line.size() < 35 || line[32] != ' ' || (line[33] != ' ' && line[33] != '*')) return std::nullopt;
-  return Line(line.substr(0, 32), line.substr(34), escaped);
+  // The sum tools: HASH, then two spaces (text) or a space and a star
+  // (binary), then NAME.
+  const std::size_t space = line.find(' ');
+  if (space == std::string_view::npos || space + 2 >= line.size() || (line[space + 1] != ' ' && line[space + 1] != '*'))
+    return std::nullopt;
+  return Line(line.substr(0, space), list_algorithm, line.substr(space + 2), escaped);
 }
 
 std::vector<std::string> ChecksumFileLines(std::string_view bytes) {
@@ -102,6 +109,13 @@ std::vector<std::string> ChecksumFileLines(std::string_view bytes) {
   return lines;
 }
 
+std::vector<ChecksumLine> ChecksumLines(std::string_view bytes, std::optional<Algorithm> list_algorithm) {
+  std::vector<ChecksumLine> entries;
+  for (const std::string& line : ChecksumFileLines(bytes))
+    if (auto entry = ParseChecksumLine(line, list_algorithm)) entries.push_back(std::move(*entry));
+  return entries;
+}
+
 // A listed name resolves against the checksum file's folder ("./NAME",
 // "sub/../NAME" and a plain NAME all name the file beside it).
 bool NameMatcher::Matches(std::string_view listed) const {
@@ -111,23 +125,29 @@ bool NameMatcher::Matches(std::string_view listed) const {
   return Folded(resolved, fold_case) == Folded(GenericUtf8(PathOf(file).lexically_normal()), fold_case);
 }
 
-std::optional<std::string> DigestListedFor(std::string_view bytes, const NameMatcher& matcher, bool alone) {
+Listing ListingFor(std::string_view bytes, const NameMatcher& matcher, std::optional<Algorithm> list_algorithm,
+                   bool alone) {
   const std::vector<std::string> lines = ChecksumFileLines(bytes);
-  std::optional<std::string> found;
-  std::size_t content_lines = 0;
+  Listing listing;
+  std::vector<std::string_view> content;
   for (const std::string& line : lines) {
     if (Trim(line).empty()) continue;
-    ++content_lines;
-    const std::optional<ChecksumLine> entry = ParseChecksumLine(line);
+    content.push_back(line);
+    const std::optional<ChecksumLine> entry = ParseChecksumLine(line, list_algorithm);
     if (!entry || !matcher.Matches(entry->name)) continue;
-    if (found && *found != entry->digest) return std::nullopt;  // listed twice, differently: no saying which
-    found = entry->digest;
+    const auto same = std::find_if(listing.digests.begin(), listing.digests.end(),
+                                   [&](const WrittenDigest& d) { return d.algorithm == entry->digest.algorithm; });
+    if (same == listing.digests.end()) {
+      listing.digests.push_back(entry->digest);
+    } else if (same->hex != entry->digest.hex) {
+      listing.conflict = true;  // listed twice, differently: no saying which
+    }
   }
-  if (!found && alone && content_lines == 1) {
-    for (const std::string& line : lines)
-      if (!Trim(line).empty()) return ParseDigest(line);
+  if (listing.conflict) listing.digests.clear();
+  if (!listing.Names() && alone && content.size() == 1) {
+    if (auto bare = HexDigestOf(Trim(content.front()), list_algorithm)) listing.digests.push_back(*bare);
   }
-  return found;
+  return listing;
 }
 
 }  // namespace corvane

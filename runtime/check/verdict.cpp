@@ -1,8 +1,7 @@
 #include "runtime/check/verdict.h"
 
+#include "runtime/check/mismatch_cause.h"
 #include "runtime/text/cp936.h"
-#include "runtime/md5/md5.h"
-#include "runtime/text/path_text.h"
 
 namespace corvane {
 
@@ -10,46 +9,44 @@ namespace {
 
 constexpr std::size_t kShownTextLength = 80;  // characters of a long text in the tooltip
 
-std::string Md5Hex(std::string_view bytes) {
-  Md5 md5;
-  md5.Update(bytes);
-  return ToHex(md5.Final());
-}
-
-std::string Utf16LeBytes(std::u16string_view text) {
-  std::string bytes;
-  for (char16_t unit : text) bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
-  return bytes;
-}
-
 std::string Shortened(const std::string& cp936_text) {
   const std::u16string text = cp936::ToUtf16(cp936_text);
   if (text.size() <= kShownTextLength) return cp936::ToUtf8(cp936_text);
   return cp936::ToUtf8(cp936::FromUtf16(text.substr(0, kShownTextLength))) + "…";
 }
 
-std::string ComparedWith(const Expectation& expected) {
-  switch (expected.source) {
+std::string ComparedWith(Source source, const ExpectedDigest& expected) {
+  switch (source) {
     case Source::Typed: return "输入的预期值";
-    case Source::ChecksumFile: return "校验文件 " + expected.list_path;
+    case Source::ChecksumFile: return "校验文件 " + expected.list_path + " ";  // a path, then a space before the words
     case Source::Clipboard: return "剪贴板中的值";
   }
   return {};
 }
 
-// A GBK/UTF-8 mix-up shows itself so: the expected digest is that of the
-// same text in another encoding.
-std::string OtherEncoding(const Subject& subject, const std::string& expected) {
-  if (subject.file) return {};
-  const std::u16string text = cp936::ToUtf16(subject.cp936);
-  if (Md5Hex(cp936::ToUtf8(subject.cp936)) == expected) return "\n预期值是这段文字按 UTF-8 字节计算的 MD5，而不是按 GBK 字节。";
-  if (Md5Hex(Utf16LeBytes(text)) == expected) return "\n预期值是这段文字按 UTF-16LE 字节计算的 MD5，而不是按 GBK 字节。";
+std::string SourceWords(Source source) {
+  switch (source) {
+    case Source::Typed: return "输入的值";
+    case Source::ChecksumFile: return "校验文件";
+    case Source::Clipboard: return "剪贴板中的值";
+  }
   return {};
 }
 
-}  // namespace
+// What the lists beside the file say, when a value of another source missed.
+std::string Beside(const Expectation& expectation, const Digests& digests) {
+  std::string said;
+  for (const ExpectedDigest& listed : expectation.beside) {
+    const auto computed = digests.find(listed.digest.algorithm);
+    if (computed == digests.end()) continue;
+    const bool agrees = computed->second == listed.digest.hex;
+    said += "\n文件旁的校验文件 " + listed.list_path + " 中的 " + std::string(NameOf(listed.digest.algorithm)) +
+            (agrees ? " 与文件一致。" : " 与文件也不一致。");
+  }
+  return said;
+}
 
-std::filesystem::path Subject::FilePath() const { return path.empty() ? PathOf(cp936::ToUtf16(cp936)) : path; }
+}  // namespace
 
 std::string DescribeSubject(const Subject& subject) {
   const std::string count = std::to_string(subject.bytes);
@@ -57,17 +54,35 @@ std::string DescribeSubject(const Subject& subject) {
   return "文字“" + Shortened(subject.cp936) + "”（" + count + " 个 GBK 字节）的 MD5 摘要";
 }
 
-Verdict Judge(std::string_view digest, const Subject& subject, const std::optional<Expectation>& expected) {
+Verdict Judge(const Digests& digests, const Subject& subject, const std::optional<Expectation>& expected) {
   Verdict verdict{Agreement::Unchecked, DescribeSubject(subject)};
   if (!expected) return verdict;
-  if (expected->digest == digest) {
-    verdict.agreement = Agreement::Match;
-    verdict.description += "\n✓ 与" + ComparedWith(*expected) + "一致";
-  } else {
-    verdict.agreement = Agreement::Mismatch;
-    verdict.description += "\n✗ 与" + ComparedWith(*expected) + "不一致，预期为 " + expected->digest;
-    verdict.description += OtherEncoding(subject, expected->digest);
+  if (!expected->problem.empty()) {
+    verdict.agreement = Agreement::Unknown;
+    verdict.description += "\n? " + SourceWords(expected->source) + "无法核对：" + expected->problem + "。";
+    return verdict;
   }
+  bool all_match = !expected->digests.empty();
+  for (const ExpectedDigest& one : expected->digests) {
+    const std::string name(NameOf(one.digest.algorithm));
+    const auto computed = digests.find(one.digest.algorithm);
+    if (computed == digests.end()) {
+      all_match = false;
+      verdict.description += "\n? 未能计算 " + name + "。";
+      continue;
+    }
+    if (computed->second == one.digest.hex) {
+      verdict.description += "\n✓ " + name + " 与" + ComparedWith(expected->source, one) + "一致";
+      continue;
+    }
+    all_match = false;
+    verdict.description += "\n✗ " + name + " 与" + ComparedWith(expected->source, one) + "不一致，预期为 " + one.digest.hex;
+    if (one.digest.algorithm != Algorithm::Md5) verdict.description += "，实为 " + computed->second;
+    if (const std::string cause = CauseOfMismatch(subject, one.digest); !cause.empty())
+      verdict.description += "\n" + cause;
+  }
+  verdict.agreement = all_match ? Agreement::Match : Agreement::Mismatch;
+  if (!all_match) verdict.description += Beside(*expected, digests);
   return verdict;
 }
 

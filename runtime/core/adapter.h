@@ -49,8 +49,9 @@ class AdapterEvents {
   virtual void DroppedUris(std::uint32_t window, std::string_view uri_list) = 0;
 };
 
-// How a digest shows: as it is, agreeing with the expected one, not.
-enum class Mark { None, Match, Mismatch };
+// How a digest shows: as it is, agreeing with the expected one, not, or
+// beside something that could not be checked against it.
+enum class Mark { None, Match, Mismatch, Unknown };
 
 class Adapter {
  public:

@@ -16,13 +16,16 @@ constexpr std::size_t kMemoryChunk = 4 << 20;
 
 }  // namespace
 
-DigestJob::DigestJob(const Value& bytes) : bytes_(bytes) {
+DigestJob::DigestJob(const Value& bytes, const std::vector<Algorithm>& also) : bytes_(bytes) {
   if (FileSource* file = bytes.file()) {
     total_ = file->size();
     reader_ = std::make_unique<ChunkReader>(*file);
   } else {
     total_ = bytes.data().size();
   }
+  // Beside the MD5 on a thread of their own where that pays: where the file
+  // is read ahead too.
+  side_ = std::make_unique<SideDigests>(also, total_ >= kReadAheadFrom);
 }
 
 DigestJob::~DigestJob() = default;
@@ -34,7 +37,7 @@ void DigestJob::Step() {
     return;
   }
   const std::size_t take = std::min<std::size_t>(kMemoryChunk, total_ - done_bytes_);
-  md5_.Update(std::string_view(bytes_.data()).substr(done_bytes_, take));
+  Digest(std::span(reinterpret_cast<const std::uint8_t*>(bytes_.data().data()) + done_bytes_, take));
   done_bytes_ += take;
   done_ = done_bytes_ == total_;
 }
@@ -50,14 +53,23 @@ void DigestJob::StepFile() {
     if (!bytes_.file()->Unchanged()) failure_ = FileError::ChangedWhileRead;
     done_ = true;
   } else {
-    md5_.Update(chunk.data);
+    Digest(chunk.data);
     done_bytes_ += chunk.data.size();
   }
 }
 
+// The MD5 here, the others beside it, both done before the chunk is let go.
+void DigestJob::Digest(std::span<const std::uint8_t> chunk) {
+  side_->Begin(chunk);
+  md5_.Update(chunk);
+  side_->Wait();
+}
+
 Value* DigestJob::Finish() {
   if (failure_) return Value::NewFailure(cp936::FromUtf8(messages::ForFileError(*failure_)));
-  return Value::NewText(ToHex(md5_.Final()));
+  digests_ = side_->Finish();
+  digests_[Algorithm::Md5] = ToHex(md5_.Final());
+  return Value::NewText(digests_[Algorithm::Md5]);
 }
 
 }  // namespace corvane

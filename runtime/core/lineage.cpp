@@ -15,12 +15,13 @@ void Lineage::Converted(const Value* from, const Value* bytes, bool file, std::f
                              origin == origins_.end() ? std::nullopt : std::optional(origin->second)};
 }
 
-void Lineage::Digested(const Value* bytes, const Value* digest, std::uint64_t count) {
+void Lineage::Digested(const Value* bytes, const Value* digest, std::uint64_t count, Digests digests,
+                       std::optional<Expectation> expected) {
   const auto it = bytes_.find(bytes);
   if (it == bytes_.end() || !digest || digest->IsFailure()) return;
   Provenance of = it->second;
   of.subject.bytes = count;
-  digests_[digest] = std::move(of);
+  digests_[digest] = DigestRecord{std::move(of), std::move(digests), std::move(expected)};
 }
 
 void Lineage::Released(const Value* value) {
@@ -34,7 +35,12 @@ const Origin* Lineage::OriginOf(const Value* text) const {
   return it == origins_.end() ? nullptr : &it->second;
 }
 
-const Provenance* Lineage::DigestOf(const Value* digest) const {
+const Provenance* Lineage::BytesOf(const Value* bytes) const {
+  const auto it = bytes_.find(bytes);
+  return it == bytes_.end() ? nullptr : &it->second;
+}
+
+const DigestRecord* Lineage::DigestOf(const Value* digest) const {
   const auto it = digests_.find(digest);
   return it == digests_.end() ? nullptr : &it->second;
 }
@@ -60,8 +66,6 @@ std::optional<ControlRef> Lineage::BoxShowing(ControlRef control, Property prope
     if (origin.control == control && origin.property == property) return box;
   return std::nullopt;
 }
-
-std::optional<std::u16string> Lineage::TakeTyped() { return std::exchange(typed_, std::nullopt); }
 
 void Lineage::Unshow(ControlRef box) {
   if (shown_ && shown_->box == box) shown_.reset();

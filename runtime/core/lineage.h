@@ -14,9 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/check/expectation.h"
+#include "runtime/check/verdict.h"
 #include "runtime/core/adapter.h"
 #include "runtime/runtime.h"
-#include "runtime/check/verdict.h"
 
 namespace corvane {
 
@@ -31,6 +32,14 @@ struct Origin {
 struct Provenance {
   Subject subject;
   std::optional<Origin> origin;
+};
+
+// A digest the runtime made: what it is of, every digest taken from the
+// same read (the MD5 among them), and what was expected of it then.
+struct DigestRecord {
+  Provenance of;
+  Digests digests;
+  std::optional<Expectation> expected;
 };
 
 // A digest on show in a box.
@@ -48,11 +57,14 @@ class Lineage {
   void Read(const Value* text, Origin origin);
   // `bytes` of the text `from`, or of the file it names, read at `path`.
   void Converted(const Value* from, const Value* bytes, bool file, std::filesystem::path path = {});
-  void Digested(const Value* bytes, const Value* digest, std::uint64_t count);
+  void Digested(const Value* bytes, const Value* digest, std::uint64_t count, Digests digests,
+                std::optional<Expectation> expected);
   void Released(const Value* value);
   const Origin* OriginOf(const Value* text) const;
+  // What a byte string is of; null for any other value.
+  const Provenance* BytesOf(const Value* bytes) const;
   // What a digest is of; null for any other value.
-  const Provenance* DigestOf(const Value* digest) const;
+  const DigestRecord* DigestOf(const Value* digest) const;
 
   // ---- Who wrote each edit box last, and what the program wrote there.
   void ProgramWrote(ControlRef box, const Value* text);
@@ -61,11 +73,6 @@ class Lineage {
   // The edit box where the program last wrote a text read from `control`
   // (a dialog's file name, say), whatever the user made of it since.
   std::optional<ControlRef> BoxShowing(ControlRef control, Property property) const;
-
-  // ---- The expected digest the user typed, kept while a long digest
-  // shows its progress where it was.
-  void KeepTyped(std::optional<std::u16string> typed) { typed_ = std::move(typed); }
-  std::optional<std::u16string> TakeTyped();
 
   // ---- The digest on show.
   void Show(ShownDigest shown) { shown_ = std::move(shown); }
@@ -78,10 +85,9 @@ class Lineage {
  private:
   std::map<const Value*, Origin> origins_;
   std::map<const Value*, Provenance> bytes_;
-  std::map<const Value*, Provenance> digests_;
+  std::map<const Value*, DigestRecord> digests_;
   std::map<ControlRef, bool> by_user_;
   std::map<ControlRef, Origin> showing_;
-  std::optional<std::u16string> typed_;
   std::optional<ShownDigest> shown_;
 };
 

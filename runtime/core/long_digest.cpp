@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "runtime/text/cp936.h"
-#include "runtime/core/digest_job.h"
 #include "runtime/core/messages.h"
 
 namespace corvane {
@@ -23,11 +22,9 @@ std::string ProgressText(std::uint64_t done, std::uint64_t expected) {
   return messages::kInProgress + std::to_string(done * 100 / expected) + "%";
 }
 
-Value* DigestWithPump(const Value& bytes, DigestPump& pump, std::uint64_t* digested) {
-  DigestJob job(bytes);
+Value* DigestWithPump(DigestJob& job, DigestPump& pump) {
   const Clock::time_point start = Clock::now();
   while (!job.Done() && Clock::now() - start < kQuiet) job.Step();
-  if (digested) *digested = job.done_bytes();
   if (job.Done()) return job.Finish();
 
   pump.Begin();
@@ -42,7 +39,6 @@ Value* DigestWithPump(const Value& bytes, DigestPump& pump, std::uint64_t* diges
     painted = Clock::now();
   }
   if (!going) return Value::NewFailure(cp936::FromUtf8(messages::kCancelled));
-  if (digested) *digested = job.done_bytes();
   return job.Finish();
 }
 

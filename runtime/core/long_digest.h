@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/core/digest_job.h"
 #include "runtime/value.h"
 
 namespace corvane {
@@ -26,8 +27,8 @@ class DigestPump {
 // "正在计算…已读取 12 MiB".
 std::string ProgressText(std::uint64_t done, std::uint64_t expected);
 
-// The digest text, a failure, or the failure that says it was cancelled.
-// `digested`, when given, receives the number of bytes digested.
-Value* DigestWithPump(const Value& bytes, DigestPump& pump, std::uint64_t* digested = nullptr);
+// Runs the job to its end: the digest text, a failure, or the failure that
+// says it was cancelled.
+Value* DigestWithPump(DigestJob& job, DigestPump& pump);
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/check/expectation.h"
 #include "runtime/commands.h"
 #include "runtime/core/long_digest.h"
 #include "runtime/core/messages.h"
@@ -171,7 +172,7 @@ void RuntimeCore::WriteProperty(ControlAddress address, Property property, std::
   const auto control = Find(address);
   const FormEntry* entry = control ? EntryOf(*control) : nullptr;
   if (!entry || entry->type != TypeCode::EditBox || property != Property::Content) return;
-  if (const Provenance* of = text ? lineage_.DigestOf(text) : nullptr) return ShowDigest(*control, text->data(), *of);
+  if (const DigestRecord* record = text ? lineage_.DigestOf(text) : nullptr) return ShowDigest(*control, text->data(), *record);
   ShowText(*control, text ? text->data() : std::string(), text && text->IsFailure(), text);
 }
 
@@ -240,13 +241,17 @@ Value* RuntimeCore::ReadWholeFile(const Value& name) {
   return bytes;
 }
 
+// What is expected of the input is known before it is digested, so that
+// the digests a check asks for beside the MD5 come from the same read.
 Value* RuntimeCore::Digest(const Value& bytes) {
   if (!running_) return DigestTextOperation(bytes);
-  lineage_.KeepTyped(TypedIn(running_window_));
+  std::optional<Expectation> expected;
+  if (const Provenance* of = lineage_.BytesOf(&bytes))
+    expected = FindExpectation(of->subject, {TypedIn(running_window_), adapter_.ForeignClipboardText(), pasted_});
+  DigestJob job(bytes, AlgorithmsWanted(expected));
   Pump pump(*this, running_window_);
-  std::uint64_t digested = 0;
-  Value* digest = DigestWithPump(bytes, pump, &digested);
-  lineage_.Digested(&bytes, digest, digested);
+  Value* digest = DigestWithPump(job, pump);
+  lineage_.Digested(&bytes, digest, job.done_bytes(), job.digests(), std::move(expected));
   return digest;
 }
 

@@ -93,7 +93,7 @@ class RuntimeCore final : public Runtime, public AdapterEvents {
 
   void Dispatch(ControlRef control, Handler handler);
   void OpenGiven(std::uint32_t window, const std::filesystem::path& path, Given how);
-  void ShowDigest(ControlRef box, const std::string& digest, const Provenance& of);
+  void ShowDigest(ControlRef box, const std::string& digest, DigestRecord record);
   bool ShowsAnotherInput(const Provenance& of) const;
   void Undecorate(ControlRef box);
   std::optional<std::u16string> TypedIn(std::uint32_t window) const;

@@ -19,6 +19,7 @@ Mark MarkOf(Agreement agreement) {
   switch (agreement) {
     case Agreement::Match: return Mark::Match;
     case Agreement::Mismatch: return Mark::Mismatch;
+    case Agreement::Unknown: return Mark::Unknown;
     case Agreement::Unchecked: return Mark::None;
   }
   return Mark::None;
@@ -26,19 +27,18 @@ Mark MarkOf(Agreement agreement) {
 
 }  // namespace
 
-void RuntimeCore::ShowDigest(ControlRef box, const std::string& digest, const Provenance& of) {
-  const std::optional<std::u16string> typed = lineage_.TakeTyped();
-  const Provenance shown = of;  // `of` goes with the digest's value, which may be released meanwhile
+// The digest shows as the program's own text (the MD5 exactly as it was
+// handed back), with the verdict's colour, mark and words beside it.
+void RuntimeCore::ShowDigest(ControlRef box, const std::string& digest, DigestRecord record) {
   ShowText(box, digest, false);
-  const std::optional<Expectation> expected =
-      FindExpectation(shown.subject, {typed, adapter_.ForeignClipboardText(), pasted_});
-  Verdict verdict = Judge(digest, shown.subject, expected);
-  const bool elsewhere = ShowsAnotherInput(shown);
+  Verdict verdict = Judge(record.digests, record.of.subject, record.expected);
+  const bool elsewhere = ShowsAnotherInput(record.of);
   if (elsewhere) verdict.description = std::string(messages::kOtherInput) + "\n" + verdict.description;
   const Mark mark = MarkOf(verdict.agreement);
-  if (mark != Mark::None) adapter_.SetTextColour(box, mark == Mark::Match ? kMatchColour : kMismatchColour);
+  if (mark == Mark::Match || mark == Mark::Mismatch)
+    adapter_.SetTextColour(box, mark == Mark::Match ? kMatchColour : kMismatchColour);
   adapter_.Decorate(box, mark, elsewhere, unicode::Utf8ToUtf16(verdict.description));
-  lineage_.Show(ShownDigest{box, shown, RadioChecks(box.window), verdict.description, false});
+  lineage_.Show(ShownDigest{box, std::move(record.of), RadioChecks(box.window), verdict.description, false});
 }
 
 // A file digested by the name its dialog holds, while the box where that

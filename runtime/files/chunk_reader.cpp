@@ -7,9 +7,6 @@ namespace corvane {
 namespace {
 
 constexpr std::size_t kChunk = 1 << 20;
-// Below this a file is read in turn with digesting: a second thread would
-// cost more than it saves, and a small file stays instant.
-constexpr std::uint64_t kReadAheadFrom = 16 << 20;
 
 }  // namespace
 

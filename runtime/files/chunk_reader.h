@@ -14,6 +14,10 @@ namespace corvane {
 
 class FileSource;
 
+// Below this a file is read in turn with digesting: a second thread would
+// cost more than it saves, and a small file stays instant.
+inline constexpr std::uint64_t kReadAheadFrom = 16 << 20;
+
 class ChunkReader {
  public:
   struct Chunk {

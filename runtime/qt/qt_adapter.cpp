@@ -50,7 +50,12 @@ QIcon SignIcon(const QString& glyph, const QColor& colour) {
   return QIcon(pixmap);
 }
 
-const QString kMatch = QStringLiteral("✓"), kMismatch = QStringLiteral("✗"), kWarning = QStringLiteral("⚠");
+const QString kMatch = QStringLiteral("✓"), kMismatch = QStringLiteral("✗"), kUnknown = QStringLiteral("?"),
+              kWarning = QStringLiteral("⚠");
+const QColor kGreen(0, 128, 0), kRed(255, 0, 0), kOrange(204, 102, 0);
+
+QString GlyphOf(Mark mark) { return mark == Mark::Match ? kMatch : mark == Mark::Mismatch ? kMismatch : kUnknown; }
+QColor ColourOf(Mark mark) { return mark == Mark::Match ? kGreen : mark == Mark::Mismatch ? kRed : kOrange; }
 
 // Replaces the line edit's action of that name (none when `icon` is null).
 void SetSign(QLineEdit* edit, const QString& name, const QIcon& icon, const QString& text,
@@ -166,10 +171,9 @@ void QtAdapter::SetTextColour(ControlRef control, std::optional<std::uint32_t> c
 void QtAdapter::Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) {
   auto* edit = qobject_cast<QLineEdit*>(Widget(control));
   if (!edit) return;
-  const QString glyph = mark == Mark::Match ? kMatch : kMismatch;
-  const QIcon mark_icon = mark == Mark::None ? QIcon() : SignIcon(glyph, mark == Mark::Match ? QColor(0, 128, 0) : QColor(255, 0, 0));
-  SetSign(edit, QStringLiteral("corvaneMark"), mark_icon, glyph, QLineEdit::TrailingPosition);
-  const QIcon warning_icon = warning ? SignIcon(kWarning, QColor(204, 102, 0)) : QIcon();
+  const QIcon mark_icon = mark == Mark::None ? QIcon() : SignIcon(GlyphOf(mark), ColourOf(mark));
+  SetSign(edit, QStringLiteral("corvaneMark"), mark_icon, GlyphOf(mark), QLineEdit::TrailingPosition);
+  const QIcon warning_icon = warning ? SignIcon(kWarning, kOrange) : QIcon();
   SetSign(edit, QStringLiteral("corvaneWarning"), warning_icon, kWarning, QLineEdit::LeadingPosition);
   edit->setToolTip(FromU16(description));
   edit->setAccessibleDescription(FromU16(description));

@@ -286,7 +286,12 @@ void Win32Adapter::PaintOver(HWND edit, ControlRef control) {
     text.left += 2;
     DrawTextW(dc, hint.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
-  if (mark != Mark::None) {
+  if (mark == Mark::Unknown) {
+    RECT sign = area;
+    sign.left = area.right - 16;
+    SetTextColor(dc, RGB(204, 102, 0));
+    DrawTextW(dc, L"?", 1, &sign, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  } else if (mark != Mark::None) {
     // Drawn with lines, not a glyph: every font has them.
     HPEN pen = CreatePen(PS_SOLID, 2, mark == Mark::Match ? RGB(0, 128, 0) : RGB(255, 0, 0));
     HGDIOBJ old_pen = SelectObject(dc, pen);

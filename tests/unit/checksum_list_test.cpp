@@ -1,5 +1,5 @@
-// Expected digests as people write them: bare digests, md5sum and BSD lines,
-// checksum files in UTF-8 or GBK, and the checksum file beside a file.
+// Checksum lists as publishers write them: the sum tools' and BSD's lines in
+// every algorithm, lists in UTF-8 or GBK, and the lists beside a file.
 
 #include "runtime/check/checksum_list.h"
 
@@ -10,63 +10,64 @@
 #include <fstream>
 
 #include "runtime/check/checksum_lookup.h"
+#include "runtime/hash/hasher.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kAbc = "900150983cd24fb0d6963f7d28e17f72";
+// The digests of "abc" (RFC 1321, FIPS 180-2).
+const std::string kMd5 = "900150983cd24fb0d6963f7d28e17f72";
+const std::string kSha1 = "a9993e364706816aba3e25717850c26c9cd0d89d";
+const std::string kSha256 = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+const std::string kSha512 =
+    "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd"
+    "454d4423643ce80e2a9ac94fa54ca49f";
 const std::string kEmpty = "d41d8cd98f00b204e9800998ecf8427e";
 
-TEST(ParseDigest, TakesThirtyTwoHexDigitsAndNothingElse) {
-  const struct {
-    std::string text;
-    std::optional<std::string> digest;
-  } cases[] = {
-      {kAbc, kAbc},
-      {"900150983CD24FB0D6963F7D28E17F72", kAbc},
-      {" \t900150983cd24fb0d6963f7d28e17f72\r\n", kAbc},
-      {"", std::nullopt},
-      {kAbc.substr(1), std::nullopt},
-      {kAbc + "0", std::nullopt},
-      {"900150983cd24fb0d6963f7d28e17f7g", std::nullopt},
-      {"900150983cd24fb0 d6963f7d28e17f72", std::nullopt},
-      {"0x900150983cd24fb0d6963f7d28e17f72", std::nullopt},
-      {kAbc + "  abc.txt", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ParseDigest(c.text), c.digest) << "[" << c.text << "]";
-}
+WrittenDigest Md5(const std::string& hex) { return {Algorithm::Md5, hex}; }
 
-TEST(ParseChecksumLine, ReadsMd5sumAndBsdLinesStrictly) {
+TEST(ParseChecksumLine, ReadsTheSumToolsAndBsdLinesStrictly) {
   const struct {
     std::string line;
     std::optional<std::string> name;  // nullopt: not a checksum line
+    Algorithm algorithm = Algorithm::Md5;
+    std::optional<Algorithm> list = std::nullopt;
   } cases[] = {
-      {kAbc + "  abc.txt", "abc.txt"},
-      {kAbc + " *abc.txt", "abc.txt"},
-      {kAbc + "  my file 计算.iso", "my file 计算.iso"},
-      {kAbc + "  ./sub/abc.txt", "./sub/abc.txt"},
-      {"\\" + kAbc + "  back\\\\slash\\nnew line", "back\\slash\nnew line"},
-      {"MD5 (abc.txt) = " + kAbc, "abc.txt"},
-      {"MD5 (name (with) parens) = " + kAbc, "name (with) parens"},
-      {"\\MD5 (a\\\\b) = " + kAbc, "a\\b"},
-      {kAbc + " abc.txt", std::nullopt},
-      {kAbc + "  ", std::nullopt},
-      {kAbc.substr(1) + "  abc.txt", std::nullopt},
-      {"SHA1 (abc.txt) = " + kAbc, std::nullopt},
-      {"MD5 (abc.txt) " + kAbc, std::nullopt},
-      {"MD5 (abc.txt) = " + kAbc + "0", std::nullopt},
-      {"\\" + kAbc + "  bad\\escape", std::nullopt},
+      {kMd5 + "  abc.txt", "abc.txt"},
+      {kMd5 + " *abc.txt", "abc.txt"},
+      {kMd5 + "  my file 计算.iso", "my file 计算.iso"},
+      {kMd5 + "  ./sub/abc.txt", "./sub/abc.txt"},
+      {"\\" + kMd5 + "  back\\\\slash\\nnew line", "back\\slash\nnew line"},
+      {"MD5 (abc.txt) = " + kMd5, "abc.txt"},
+      {"MD5 (name (with) parens) = " + kMd5, "name (with) parens"},
+      {"\\MD5 (a\\\\b) = " + kMd5, "a\\b"},
+      {kSha1 + "  abc.txt", "abc.txt", Algorithm::Sha1},
+      {kSha256 + " *abc.txt", "abc.txt", Algorithm::Sha256},
+      {kSha512 + "  abc.txt", "abc.txt", Algorithm::Sha512},
+      {"SHA256 (abc.txt) = " + kSha256, "abc.txt", Algorithm::Sha256},
+      {"SHA1 (abc.txt) = " + kSha1, "abc.txt", Algorithm::Sha1},
+      {"SHA512 (abc.txt) = " + kSha512, "abc.txt", Algorithm::Sha512},
+      {"SHA256 (abc.txt) = " + kSha256, "abc.txt", Algorithm::Sha256, Algorithm::Md5},  // the tag says it
+      {kSha256 + "  abc.txt", "abc.txt", Algorithm::Sha256, Algorithm::Sha256},
+      {kSha256 + "  abc.txt", std::nullopt, Algorithm::Sha256, Algorithm::Md5},  // a list of MD5s
+      {kMd5 + " abc.txt", std::nullopt},
+      {kMd5 + "  ", std::nullopt},
+      {kMd5.substr(1) + "  abc.txt", std::nullopt},
+      {"SHA1 (abc.txt) = " + kMd5, std::nullopt},
+      {"SHA3 (abc.txt) = " + kSha256, std::nullopt},
+      {"MD5 (abc.txt) " + kMd5, std::nullopt},
+      {"MD5 (abc.txt) = " + kMd5 + "0", std::nullopt},
+      {"\\" + kMd5 + "  bad\\escape", std::nullopt},
       {"# a comment", std::nullopt},
   };
   for (const auto& c : cases) {
-    const auto line = ParseChecksumLine(c.line);
+    const auto line = ParseChecksumLine(c.line, c.list);
     ASSERT_EQ(line.has_value(), c.name.has_value()) << c.line;
-    if (line) {
-      EXPECT_EQ(line->name, *c.name);
-      EXPECT_EQ(line->digest, kAbc);
-    }
+    if (!line) continue;
+    EXPECT_EQ(line->name, *c.name) << c.line;
+    EXPECT_EQ(line->digest.algorithm, c.algorithm) << c.line;
   }
 }
 
@@ -80,40 +81,55 @@ TEST(ChecksumFileLines, ReadsUtf8OrGbkWithLfOrCrlf) {
 // The file /data/计算 文件.iso, listed by a checksum file in /data.
 NameMatcher Matcher(bool fold_case = false) { return {"/data", "/data/计算 文件.iso", fold_case}; }
 
-TEST(DigestListedFor, FindsTheFileInEveryFormAndNothingElse) {
+TEST(ListingFor, FindsTheFileInEveryFormAndNothingElse) {
   const std::string gbk_name = "\xBC\xC6\xCB\xE3 \xCE\xC4\xBC\xFE.iso";  // 计算 文件.iso in GBK
+  using Digests = std::vector<WrittenDigest>;
   const struct {
     const char* what;
     std::string content;
-    std::optional<std::string> digest;
+    Digests digests;
+    bool conflict = false;
     bool alone = false;
+    std::optional<Algorithm> list = std::nullopt;
   } cases[] = {
-      {"md5sum text line", kAbc + "  计算 文件.iso\n", kAbc},
-      {"md5sum binary line among others", kEmpty + "  other\n" + kAbc + " *计算 文件.iso\n", kAbc},
-      {"BSD line", "MD5 (计算 文件.iso) = " + kAbc + "\n", kAbc},
-      {"CRLF", kEmpty + "  other\r\n" + kAbc + "  计算 文件.iso\r\n", kAbc},
-      {"GBK file", kAbc + "  " + gbk_name + "\r\n", kAbc},
-      {"./ name", kAbc + "  ./计算 文件.iso\n", kAbc},
-      {"relative folder", kAbc + "  sub/../计算 文件.iso\n", kAbc},
-      {"name not listed", kAbc + "  other.iso\n", std::nullopt},
-      {"file in another folder", kAbc + "  sub/计算 文件.iso\n", std::nullopt},
-      {"listed twice, differently", kAbc + "  计算 文件.iso\n" + kEmpty + "  计算 文件.iso\n", std::nullopt},
-      {"listed twice, alike", kAbc + "  计算 文件.iso\n" + kAbc + " *计算 文件.iso\n", kAbc},
-      {"a malformed line is passed over", "garbage line\n" + kAbc + "  计算 文件.iso\n", kAbc},
-      {"malformed only", kAbc + " 计算 文件.iso\n", std::nullopt},
-      {"case differs on Linux", kAbc + "  计算 文件.ISO\n", std::nullopt},
-      {"NAME.md5 with a bare digest", kAbc + "\n", kAbc, true},
-      {"a bare digest in a list", kAbc + "\n", std::nullopt},
-      {"NAME.md5 naming another file", kAbc + "  other.iso\n", std::nullopt, true},
-      {"NAME.md5 with two bare digests", kAbc + "\n" + kEmpty + "\n", std::nullopt, true},
+      {"md5sum text line", kMd5 + "  计算 文件.iso\n", {Md5(kMd5)}},
+      {"md5sum binary line among others", kEmpty + "  other\n" + kMd5 + " *计算 文件.iso\n", {Md5(kMd5)}},
+      {"BSD line", "MD5 (计算 文件.iso) = " + kMd5 + "\n", {Md5(kMd5)}},
+      {"CRLF", kEmpty + "  other\r\n" + kMd5 + "  计算 文件.iso\r\n", {Md5(kMd5)}},
+      {"GBK file", kMd5 + "  " + gbk_name + "\r\n", {Md5(kMd5)}},
+      {"./ name", kMd5 + "  ./计算 文件.iso\n", {Md5(kMd5)}},
+      {"relative folder", kMd5 + "  sub/../计算 文件.iso\n", {Md5(kMd5)}},
+      {"name not listed", kMd5 + "  other.iso\n", {}},
+      {"file in another folder", kMd5 + "  sub/计算 文件.iso\n", {}},
+      {"listed twice, differently", kMd5 + "  计算 文件.iso\n" + kEmpty + "  计算 文件.iso\n", {}, true},
+      {"listed twice, alike", kMd5 + "  计算 文件.iso\n" + kMd5 + " *计算 文件.iso\n", {Md5(kMd5)}},
+      {"a malformed line is passed over", "garbage line\n" + kMd5 + "  计算 文件.iso\n", {Md5(kMd5)}},
+      {"malformed only", kMd5 + " 计算 文件.iso\n", {}},
+      {"case differs on Linux", kMd5 + "  计算 文件.ISO\n", {}},
+      {"NAME.md5 with a bare digest", kMd5 + "\n", {Md5(kMd5)}, false, true, Algorithm::Md5},
+      {"NAME.sha256 with a bare digest", kSha256 + "\n", {{Algorithm::Sha256, kSha256}}, false, true, Algorithm::Sha256},
+      {"NAME.sha256 with an MD5 in it", kMd5 + "\n", {}, false, true, Algorithm::Sha256},
+      {"a bare digest in a list", kMd5 + "\n", {}},
+      {"NAME.md5 naming another file", kMd5 + "  other.iso\n", {}, false, true},
+      {"NAME.md5 with two bare digests", kMd5 + "\n" + kEmpty + "\n", {}, false, true},
+      {"SHA256SUMS", kSha256 + "  计算 文件.iso\n", {{Algorithm::Sha256, kSha256}}, false, false, Algorithm::Sha256},
+      {"a mixed BSD list",
+       "MD5 (计算 文件.iso) = " + kMd5 + "\nSHA256 (计算 文件.iso) = " + kSha256 + "\nSHA1 (other) = " + kSha1 + "\n",
+       {Md5(kMd5), {Algorithm::Sha256, kSha256}}},
+      {"a mixed list naming it twice in one algorithm",
+       "SHA256 (计算 文件.iso) = " + kSha256 + "\nSHA256 (计算 文件.iso) = " + std::string(64, '0') + "\n", {}, true},
   };
-  for (const auto& c : cases) EXPECT_EQ(DigestListedFor(c.content, Matcher(), c.alone), c.digest) << c.what;
+  for (const auto& c : cases) {
+    const Listing listing = ListingFor(c.content, Matcher(), c.list, c.alone);
+    EXPECT_EQ(listing.digests, c.digests) << c.what;
+    EXPECT_EQ(listing.conflict, c.conflict) << c.what;
+  }
 }
 
-TEST(DigestListedFor, ComparesNamesWithoutCaseAsWindowsDoes) {
+TEST(ListingFor, ComparesNamesWithoutCaseAsWindowsDoes) {
   const NameMatcher windows{"C:/Data", "C:/Data/File.ISO", true};
-  EXPECT_EQ(DigestListedFor(kAbc + "  file.iso\r\n", windows, false), kAbc);
-  EXPECT_EQ(DigestListedFor(kAbc + "  .\\FILE.iso\r\n", windows, false), kAbc);
+  EXPECT_EQ(ListingFor(kMd5 + "  file.iso\r\n", windows, std::nullopt, false).digests, std::vector{Md5(kMd5)});
+  EXPECT_EQ(ListingFor(kMd5 + "  .\\FILE.iso\r\n", windows, std::nullopt, false).digests, std::vector{Md5(kMd5)});
 }
 
 class BesideAFile : public ::testing::Test {
@@ -128,38 +144,71 @@ class BesideAFile : public ::testing::Test {
     std::ofstream(dir_ / fs::u8path(name), std::ios::binary) << content;
     return dir_ / fs::u8path(name);
   }
-  std::optional<ListedDigest> Find() const { return FindListedDigest(file_.string()); }
+  std::vector<ListBeside> Lists() const { return ListsNaming(file_); }
 
   fs::path dir_, file_;
 };
 
-TEST_F(BesideAFile, NoChecksumFileNoExpectation) { EXPECT_FALSE(Find()); }
+TEST_F(BesideAFile, NoChecksumFileNoList) { EXPECT_TRUE(Lists().empty()); }
 
 TEST_F(BesideAFile, EachListIsFoundByItsNameInAnyCase) {
-  for (const std::string list : {"下载 file.iso.md5", "下载 file.iso.MD5SUM", "MD5SUMS", "md5sums.TXT", "Md5Sum.txt"}) {
-    const fs::path path = Write(list, kAbc + "  下载 file.iso\n");
-    const auto found = Find();
-    ASSERT_TRUE(found) << list;
-    EXPECT_EQ(found->digest, kAbc);
-    EXPECT_EQ(found->list_path, path.string());
+  const struct {
+    const char* name;
+    std::string digest;
+    Algorithm algorithm;
+  } cases[] = {
+      {"下载 file.iso.md5", kMd5, Algorithm::Md5},
+      {"下载 file.iso.MD5SUM", kMd5, Algorithm::Md5},
+      {"MD5SUMS", kMd5, Algorithm::Md5},
+      {"md5sums.TXT", kMd5, Algorithm::Md5},
+      {"Md5Sum.txt", kMd5, Algorithm::Md5},
+      {"下载 file.iso.sha1", kSha1, Algorithm::Sha1},
+      {"下载 file.iso.sha1sum", kSha1, Algorithm::Sha1},
+      {"SHA1SUMS", kSha1, Algorithm::Sha1},
+      {"下载 file.iso.SHA256", kSha256, Algorithm::Sha256},
+      {"下载 file.iso.sha256sum", kSha256, Algorithm::Sha256},
+      {"SHA256SUMS", kSha256, Algorithm::Sha256},
+      {"sha256sums.txt", kSha256, Algorithm::Sha256},
+      {"下载 file.iso.sha512", kSha512, Algorithm::Sha512},
+      {"SHA512SUMS.txt", kSha512, Algorithm::Sha512},
+      {"CHECKSUM", kSha256, Algorithm::Sha256},
+      {"Fedora-Workstation-39-x86_64-CHECKSUM", kSha256, Algorithm::Sha256},
+  };
+  for (const auto& c : cases) {
+    const fs::path path = Write(c.name, c.digest + "  下载 file.iso\n");
+    const std::vector<ListBeside> lists = Lists();
+    ASSERT_EQ(lists.size(), 1u) << c.name;
+    EXPECT_EQ(lists[0].listing.digests, (std::vector<WrittenDigest>{{c.algorithm, c.digest}})) << c.name;
+    EXPECT_EQ(lists[0].path_utf8, path.string()) << c.name;
     fs::remove(path);
   }
 }
 
-TEST_F(BesideAFile, TheFilesOwnListComesFirstAndAListThatOmitsItIsPassedOver) {
+TEST_F(BesideAFile, TheFilesOwnListsComeFirst) {
   Write("MD5SUMS", kEmpty + "  下载 file.iso\n");
-  Write("下载 file.iso.md5", kAbc + "  another.iso\n");
-  EXPECT_EQ(Find()->digest, kEmpty) << "its own list names another file";
-  Write("下载 file.iso.md5", kAbc + "\n");
-  EXPECT_EQ(Find()->digest, kAbc);
+  Write("下载 file.iso.md5", kMd5 + "  another.iso\n");
+  ASSERT_EQ(Lists().size(), 1u) << "its own list names another file";
+  Write("下载 file.iso.md5", kMd5 + "\n");
+  const std::vector<ListBeside> lists = Lists();
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(lists[0].path.filename(), fs::u8path("下载 file.iso.md5"));
+  EXPECT_EQ(lists[1].path.filename(), "MD5SUMS");
 }
 
 TEST_F(BesideAFile, AListOverSixteenMebibytesIsNotRead) {
-  const fs::path list = Write("MD5SUMS", kAbc + "  下载 file.iso\n");
+  const fs::path list = Write("MD5SUMS", kMd5 + "  下载 file.iso\n");
   fs::resize_file(list, kChecksumFileLimit);
-  EXPECT_TRUE(Find()) << "at the limit it is read";
+  EXPECT_EQ(Lists().size(), 1u) << "at the limit it is read";
   fs::resize_file(list, kChecksumFileLimit + 1);
-  EXPECT_FALSE(Find());
+  EXPECT_TRUE(Lists().empty());
+}
+
+TEST(Hashers, GiveTheStandardsDigests) {
+  EXPECT_EQ(HexDigest(Algorithm::Md5, "abc"), kMd5);
+  EXPECT_EQ(HexDigest(Algorithm::Sha1, "abc"), kSha1);
+  EXPECT_EQ(HexDigest(Algorithm::Sha256, "abc"), kSha256);
+  EXPECT_EQ(HexDigest(Algorithm::Sha512, "abc"), kSha512);
+  EXPECT_EQ(HexDigest(Algorithm::Sha256, ""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
 }
 
 }  // namespace

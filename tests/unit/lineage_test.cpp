@@ -39,10 +39,13 @@ TEST(Lineage, TracesADigestBackToWhereItsInputWasRead) {
     EXPECT_EQ(lineage.OriginOf(text.get())->path, c.origin.path) << c.what;
     lineage.Converted(text.get(), bytes.get(), c.file, c.path);
     lineage.Released(text.get());  // the handler releases the text before it digests
-    lineage.Digested(bytes.get(), digest.get(), 3);
+    const Digests digests = {{Algorithm::Md5, digest->data()}, {Algorithm::Sha1, "a9993e36..."}};
+    lineage.Digested(bytes.get(), digest.get(), 3, digests, std::nullopt);
     lineage.Released(bytes.get());
-    const Provenance* of = lineage.DigestOf(digest.get());
-    ASSERT_NE(of, nullptr) << c.what;
+    const DigestRecord* record = lineage.DigestOf(digest.get());
+    ASSERT_NE(record, nullptr) << c.what;
+    EXPECT_EQ(record->digests, digests) << "every digest of the same read: " << c.what;
+    const Provenance* of = &record->of;
     EXPECT_EQ(of->subject.file, c.file) << c.what;
     EXPECT_EQ(of->subject.cp936, c.origin.cp936) << c.what;
     EXPECT_EQ(of->subject.path, c.path) << c.what;
@@ -59,15 +62,15 @@ TEST(Lineage, AFailureOrAValueOfUnknownOriginIsOfNothing) {
   Held name = Text("/missing"), failure(Value::NewFailure("no such file")), bytes = Bytes("x"), digest = Text("d");
   lineage.Read(name.get(), {kDialog, Property::FileName, "/missing", std::nullopt});
   lineage.Converted(name.get(), failure.get(), true);
-  lineage.Digested(failure.get(), digest.get(), 0);
+  lineage.Digested(failure.get(), digest.get(), 0, {}, std::nullopt);
   EXPECT_EQ(lineage.DigestOf(digest.get()), nullptr) << "a failure is no byte string";
-  lineage.Digested(bytes.get(), digest.get(), 1);
+  lineage.Digested(bytes.get(), digest.get(), 1, {}, std::nullopt);
   EXPECT_EQ(lineage.DigestOf(digest.get()), nullptr) << "bytes the runtime never made";
   Held text = Text("t"), made = Bytes("t"), digested = Text("e");
   lineage.Converted(text.get(), made.get(), false);  // a text the runtime did not read
-  lineage.Digested(made.get(), digested.get(), 1);
+  lineage.Digested(made.get(), digested.get(), 1, {}, std::nullopt);
   ASSERT_NE(lineage.DigestOf(digested.get()), nullptr);
-  EXPECT_FALSE(lineage.DigestOf(digested.get())->origin) << "of a text, read from nowhere";
+  EXPECT_FALSE(lineage.DigestOf(digested.get())->of.origin) << "of a text, read from nowhere";
 }
 
 TEST(Lineage, KnowsWhoWroteEachBoxLast) {
@@ -125,13 +128,6 @@ TEST(Lineage, ADigestOnShowGoesStaleOnceItsInputMoves) {
     lineage.Unshow(kResult);
     EXPECT_EQ(lineage.shown(), nullptr) << c.what;
   }
-}
-
-TEST(Lineage, KeepsTheTypedExpectationForOneDigest) {
-  Lineage lineage;
-  lineage.KeepTyped(u"900150983cd24fb0d6963f7d28e17f72");
-  EXPECT_EQ(lineage.TakeTyped(), u"900150983cd24fb0d6963f7d28e17f72");
-  EXPECT_EQ(lineage.TakeTyped(), std::nullopt) << "taken once";
 }
 
 }  // namespace

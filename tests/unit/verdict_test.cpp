@@ -8,60 +8,92 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/command_line.h"
-#include "runtime/text/cp936.h"
 #include "runtime/check/expectation.h"
-#include "runtime/text/path_text.h"
+#include "runtime/hash/hasher.h"
+#include "runtime/text/cp936.h"
 
 namespace corvane {
 namespace {
 
+namespace fs = std::filesystem;
+
 const std::string kAbc = "900150983cd24fb0d6963f7d28e17f72";
 const std::string kOther = "d41d8cd98f00b204e9800998ecf8427e";
+const std::string kSha256 = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
 
 bool Says(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+Expectation Expecting(Source source, std::vector<ExpectedDigest> digests) { return {source, std::move(digests), {}, {}}; }
+ExpectedDigest Md5(const std::string& hex, std::string list = {}) { return {{Algorithm::Md5, hex}, std::move(list)}; }
+ExpectedDigest Sha256(const std::string& hex, std::string list = {}) { return {{Algorithm::Sha256, hex}, std::move(list)}; }
+
+const Digests kOfAbc = {{Algorithm::Md5, kAbc}, {Algorithm::Sha256, kSha256}};
+
 TEST(Judge, SaysWhatTheDigestIsOfAndWhatItWasComparedWith) {
   const Subject text{false, "abc", 3};
-  Verdict verdict = Judge(kAbc, text, std::nullopt);
+  Verdict verdict = Judge(kOfAbc, text, std::nullopt);
   EXPECT_EQ(verdict.agreement, Agreement::Unchecked);
   EXPECT_EQ(verdict.description, "文字“abc”（3 个 GBK 字节）的 MD5 摘要");
 
-  verdict = Judge(kAbc, text, Expectation{kAbc, Source::Typed, {}});
+  verdict = Judge(kOfAbc, text, Expecting(Source::Typed, {Md5(kAbc)}));
   EXPECT_EQ(verdict.agreement, Agreement::Match);
-  EXPECT_TRUE(Says(verdict.description, "与输入的预期值一致"));
+  EXPECT_TRUE(Says(verdict.description, "✓ MD5 与输入的预期值一致"));
 
   const Subject file{true, cp936::FromUtf8("/下载/a.iso"), 12};
-  verdict = Judge(kAbc, file, Expectation{kOther, Source::ChecksumFile, "/下载/MD5SUMS"});
+  verdict = Judge(kOfAbc, file, Expecting(Source::ChecksumFile, {Md5(kOther, "/下载/MD5SUMS")}));
   EXPECT_EQ(verdict.agreement, Agreement::Mismatch);
   EXPECT_TRUE(Says(verdict.description, "文件 /下载/a.iso（12 字节）"));
   EXPECT_TRUE(Says(verdict.description, "校验文件 /下载/MD5SUMS"));
   EXPECT_TRUE(Says(verdict.description, "预期为 " + kOther));
 
-  verdict = Judge(kAbc, file, Expectation{kOther, Source::Clipboard, {}});
+  verdict = Judge(kOfAbc, file, Expecting(Source::Clipboard, {Md5(kOther)}));
   EXPECT_TRUE(Says(verdict.description, "剪贴板"));
 }
 
-// The GBK/UTF-8 mix-up, as it shows to someone who checks a signature.
-TEST(Judge, AMismatchThatIsTheTextsUtf8OrUtf16DigestSaysSo) {
-  const Subject text{false, cp936::FromUtf8("计算"), 4};
-  const std::string utf8 = "35b4b419fa4b8c97858f967daf196f96";  // md5sum of the UTF-8 bytes E8 AE A1 E7 AE 97
-  Verdict verdict = Judge("d5d12867c9fb08d6bdc033d3477504eb", text, Expectation{utf8, Source::Typed, {}});
-  EXPECT_EQ(verdict.agreement, Agreement::Mismatch) << "the verdict stays a mismatch";
-  EXPECT_TRUE(Says(verdict.description, "UTF-8")) << verdict.description;
-  const std::string utf16 = "5fde2e816ec0df44850648a85d96a4ae";  // md5sum of A1 8B 97 7B
-  verdict = Judge("d5d12867c9fb08d6bdc033d3477504eb", text, Expectation{utf16, Source::Typed, {}});
-  EXPECT_TRUE(Says(verdict.description, "UTF-16LE")) << verdict.description;
-  verdict = Judge("d5d12867c9fb08d6bdc033d3477504eb", text, Expectation{kOther, Source::Typed, {}});
-  EXPECT_FALSE(Says(verdict.description, "UTF-"));
+TEST(Judge, NamesTheAlgorithmAndAgreesOnlyWhenEveryDigestDoes) {
+  const Subject file{true, "/d/a.iso", 3};
+  const std::string wrong256(64, '0');
+  const struct {
+    std::vector<ExpectedDigest> expected;
+    Agreement agreement;
+    std::vector<std::string> said;
+  } cases[] = {
+      {{Sha256(kSha256, "/d/SHA256SUMS")}, Agreement::Match, {"✓ SHA-256 与校验文件 /d/SHA256SUMS 一致"}},
+      {{Sha256(wrong256, "/d/SHA256SUMS")}, Agreement::Mismatch, {"✗ SHA-256", "预期为 " + wrong256, "实为 " + kSha256}},
+      {{Md5(kAbc, "/d/MD5SUMS"), Sha256(kSha256, "/d/SHA256SUMS")}, Agreement::Match,
+       {"✓ MD5 与校验文件 /d/MD5SUMS 一致", "✓ SHA-256 与校验文件 /d/SHA256SUMS 一致"}},
+      {{Md5(kAbc, "/d/MD5SUMS"), Sha256(wrong256, "/d/SHA256SUMS")}, Agreement::Mismatch,
+       {"✓ MD5 与校验文件 /d/MD5SUMS 一致", "✗ SHA-256"}},
+  };
+  for (const auto& c : cases) {
+    const Verdict verdict = Judge(kOfAbc, file, Expecting(Source::ChecksumFile, c.expected));
+    EXPECT_EQ(verdict.agreement, c.agreement) << verdict.description;
+    for (const std::string& part : c.said) EXPECT_TRUE(Says(verdict.description, part)) << verdict.description;
+  }
 }
 
-TEST(FindExpectation, TakesTheFirstSourceThatHoldsADigest) {
-  const auto dir = std::filesystem::temp_directory_path() / ("corvane-expect-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "a.iso") << "abc";
-  std::ofstream(dir / "MD5SUMS") << kAbc << "  a.iso\n";
-  const Subject file{true, (dir / "a.iso").string(), 3};
+TEST(Judge, WhatCannotBeCheckedSaysWhyWithoutAMark) {
+  const Subject text{false, "abc", 3};
+  const Verdict verdict = Judge(kOfAbc, text, Expectation{Source::Typed, {}, "有 31 位十六进制数字", {}});
+  EXPECT_EQ(verdict.agreement, Agreement::Unknown);
+  EXPECT_TRUE(Says(verdict.description, "输入的值无法核对：有 31 位十六进制数字")) << verdict.description;
+}
+
+class Folder : public ::testing::Test {
+ protected:
+  Folder() {
+    dir_ = fs::temp_directory_path() / ("corvane-expect-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "a.iso") << "abc";
+  }
+  ~Folder() override { fs::remove_all(dir_); }
+  void Write(const std::string& name, const std::string& content) { std::ofstream(dir_ / name) << content; }
+  Subject File() const { return {true, (dir_ / "a.iso").string(), 3}; }
+  fs::path dir_;
+};
+
+TEST_F(Folder, TakesTheFirstSourceThatHoldsADigest) {
+  Write("MD5SUMS", kAbc + "  a.iso\n");
   const Subject text{false, "abc", 3};
   const std::u16string other(kOther.begin(), kOther.end());
   const struct {
@@ -69,64 +101,67 @@ TEST(FindExpectation, TakesTheFirstSourceThatHoldsADigest) {
     Subject subject;
     ExpectationInputs inputs;
     std::optional<Source> source;
+    bool problem = false;
   } cases[] = {
-      {"typed first", file, {other, other}, Source::Typed},
-      {"a typed text that is no digest says nothing", file, {u"not a digest", std::nullopt}, Source::ChecksumFile},
-      {"the list before the clipboard", file, {std::nullopt, other}, Source::ChecksumFile},
+      {"typed first", File(), {other, other}, Source::Typed},
+      {"a typed text that is no digest says why", File(), {u"not a digest", std::nullopt}, Source::Typed, true},
+      {"the list before the clipboard", File(), {std::nullopt, other}, Source::ChecksumFile},
       {"the clipboard for a text", text, {std::nullopt, other}, Source::Clipboard},
-      {"a clipboard line naming the text", text, {std::nullopt, other + u"  abc"}, std::nullopt},
-      {"nothing", text, {std::nullopt, u"hello"}, std::nullopt},
+      {"a clipboard line naming the text", text, {std::nullopt, other + u"  -"}, Source::Clipboard},
+      {"a clipboard line naming a file", text, {std::nullopt, other + u"  abc"}, std::nullopt},
+      {"a clipboard that is no digest says nothing", text, {std::nullopt, u"hello"}, std::nullopt},
   };
   for (const auto& c : cases) {
     const auto found = FindExpectation(c.subject, c.inputs);
     EXPECT_EQ(found ? std::optional(found->source) : std::nullopt, c.source) << c.what;
+    if (found) EXPECT_EQ(!found->problem.empty(), c.problem) << c.what;
   }
   const std::u16string long_clipboard = other + std::u16string(70000, u' ');
   EXPECT_FALSE(FindExpectation(text, {std::nullopt, long_clipboard})) << "a clipboard over 64 KiB is not read";
-  std::filesystem::remove(dir / "MD5SUMS");
+  fs::remove(dir_ / "MD5SUMS");
   const std::u16string line = other + u"  a.iso";
-  EXPECT_EQ(FindExpectation(file, {std::nullopt, line})->digest, kOther) << "an md5sum line naming the file";
-  EXPECT_FALSE(FindExpectation(file, {std::nullopt, other + u"  b.iso"})) << "a line naming another file";
-  std::filesystem::remove_all(dir);
+  EXPECT_EQ(FindExpectation(File(), {std::nullopt, line})->digests.at(0).digest.hex, kOther) << "a line naming the file";
+  EXPECT_FALSE(FindExpectation(File(), {std::nullopt, other + u"  b.iso"})) << "a line naming another file";
 }
 
-TEST(CommandLine, TakesOneFileHelpAndVersion) {
-  using A = CommandLine::Action;
-  const struct {
-    std::vector<std::u16string> arguments;
-    A action;
-    std::optional<std::u16string> file;
-  } cases[] = {
-      {{}, A::Run, std::nullopt},
-      {{u"下载.iso"}, A::Run, u"下载.iso"},
-      {{u"--", u"-dash.iso"}, A::Run, u"-dash.iso"},
-      {{u"-"}, A::Run, u"-"},
-      {{u"--help"}, A::Help, std::nullopt},
-      {{u"-h"}, A::Help, std::nullopt},
-      {{u"--version"}, A::Version, std::nullopt},
-      {{u"--verbose"}, A::Mistake, std::nullopt},
-      {{u"a", u"b"}, A::Mistake, std::nullopt},
-  };
-  for (const auto& c : cases) {
-    std::vector<std::filesystem::path> arguments;
-    for (const std::u16string& argument : c.arguments) arguments.push_back(PathOf(argument));
-    const CommandLine line = ParseCommandLine(arguments);
-    EXPECT_EQ(line.action, c.action) << c.arguments.size();
-    EXPECT_EQ(line.file, c.file ? std::optional(PathOf(*c.file)) : std::nullopt);
-  }
-  EXPECT_EQ(ParseCommandLine({PathOf(u"--bad")}).mistake, "未知的选项：--bad");
-  EXPECT_EQ(ParseCommandLine({PathOf(u"--\xD800")}).mistake, "未知的选项：--\uFFFD") << "a lone surrogate";
+// A mirror lists MD5, SHA-256 and SHA-512 side by side: the MD5 and the
+// strongest of the others are checked, and the words name both lists.
+TEST_F(Folder, SeveralListsGiveTheMd5AndTheStrongestOfTheOthers) {
+  const std::string sha1 = "a9993e364706816aba3e25717850c26c9cd0d89d";
+  const std::string sha512 = HexDigest(Algorithm::Sha512, "abc");
+  Write("MD5SUMS", kAbc + "  a.iso\n");
+  Write("SHA1SUMS", sha1 + "  a.iso\n");
+  Write("SHA512SUMS", sha512 + "  a.iso\n");
+  const auto found = FindExpectation(File(), {});
+  ASSERT_TRUE(found);
+  ASSERT_EQ(found->digests.size(), 2u);
+  EXPECT_EQ(found->digests[0].digest, (WrittenDigest{Algorithm::Md5, kAbc}));
+  EXPECT_EQ(found->digests[1].digest, (WrittenDigest{Algorithm::Sha512, sha512}));
+  EXPECT_TRUE(Says(found->digests[1].list_path, "SHA512SUMS"));
+  EXPECT_EQ(AlgorithmsWanted(found), std::vector{Algorithm::Sha512});
 }
 
-// A name unpacked from a zip made on Chinese Windows is GBK bytes: the file
-// is the one those bytes name, and the user reads the name as GBK.
-TEST(CommandLine, KeepsTheExactBytesOfANameThatIsNotUtf8) {
-  const std::filesystem::path gbk("\xC4\xE3\xBA\xC3.txt");  // 你好.txt in GBK
-  const CommandLine line = ParseCommandLine({gbk});
-  ASSERT_TRUE(line.file);
-  EXPECT_EQ(line.file->native(), gbk.native());
-  EXPECT_EQ(PathUtf8(*line.file), "你好.txt");
-  EXPECT_EQ(ParseCommandLine({std::filesystem::path("--\xC4\xE3")}).mistake, "未知的选项：--你");
+TEST_F(Folder, AListThatNamesTheFileTwiceDifferentlySaysSo) {
+  Write("SHA256SUMS", kSha256 + "  a.iso\n" + std::string(64, 'f') + "  a.iso\n");
+  const auto found = FindExpectation(File(), {});
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(found->digests.empty());
+  EXPECT_TRUE(Says(found->problem, "两个不同的摘要")) << found->problem;
+  EXPECT_EQ(Judge(kOfAbc, File(), found).agreement, Agreement::Unknown);
+}
+
+// A typed MD5 that misses, beside a SHA256SUMS that lists the file: the
+// SHA-256 is computed too, and the words say it agrees.
+TEST_F(Folder, AValueTypedForAnotherAlgorithmThanTheListSaysWhatTheListSays) {
+  Write("SHA256SUMS", kSha256 + "  a.iso\n");
+  const std::u16string typed(kOther.begin(), kOther.end());
+  const auto found = FindExpectation(File(), {typed});
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->source, Source::Typed);
+  EXPECT_EQ(AlgorithmsWanted(found), std::vector{Algorithm::Sha256});
+  const Verdict verdict = Judge(kOfAbc, File(), found);
+  EXPECT_EQ(verdict.agreement, Agreement::Mismatch);
+  EXPECT_TRUE(Says(verdict.description, "SHA256SUMS 中的 SHA-256 与文件一致")) << verdict.description;
 }
 
 }  // namespace

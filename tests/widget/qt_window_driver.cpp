@@ -145,7 +145,7 @@ class QtWindowDriver final : public WindowDriver {
   Mark MarkOf(std::string_view control) const override {
     for (QAction* action : Widget(control)->actions()) {
       if (action->objectName() != "corvaneMark") continue;
-      return action->text() == "✓" ? Mark::Match : Mark::Mismatch;
+      return action->text() == "✓" ? Mark::Match : action->text() == "✗" ? Mark::Mismatch : Mark::Unknown;
     }
     return Mark::None;
   }

@@ -1,0 +1,30 @@
+#pragma once
+// The digest algorithms a publisher prints: MD5, and SHA-1, SHA-256 and
+// SHA-512. MD5 is the program's own; the others are the platform's.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace corvane {
+
+enum class Algorithm { Md5, Sha1, Sha256, Sha512 };
+
+inline constexpr std::array<Algorithm, 4> kAlgorithms = {Algorithm::Md5, Algorithm::Sha1, Algorithm::Sha256,
+                                                         Algorithm::Sha512};
+
+// "MD5", "SHA-1", "SHA-256", "SHA-512": as the user reads them.
+std::string_view NameOf(Algorithm algorithm);
+// Hexadecimal digits in a digest: 32, 40, 64, 128.
+std::size_t HexLengthOf(Algorithm algorithm);
+// The algorithm whose digests have that many hexadecimal digits.
+std::optional<Algorithm> AlgorithmOfLength(std::size_t hex_digits);
+// The algorithm a tag or label names, in any case, with or without the
+// dash: "MD5", "sha1", "SHA-256", "Sha512" (as BSD lines and publishers
+// write them); nullopt for any other word.
+std::optional<Algorithm> AlgorithmNamed(std::string_view tag);
+// Stronger algorithms come later: MD5 < SHA-1 < SHA-256 < SHA-512.
+constexpr bool Stronger(Algorithm a, Algorithm b) { return static_cast<int>(a) > static_cast<int>(b); }
+
+}  // namespace corvane
