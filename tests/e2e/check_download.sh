@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checking a download as a user does: the program is started with a file
 # (as "Open With" starts it) and shows its digest, green beside a matching
-# MD5SUMS and red beside a wrong one; a digest the user copied out of the
+# MD5SUMS or SHA256SUMS and red beside a wrong one; a digest the user copied out of the
 # window is not taken for an expected one. Leaves screenshots of a match and
 # a mismatch in $2. With --wine, the same for the Windows program under Wine.
 #   check_download.sh PROGRAM SHOTS [--wine]
@@ -74,6 +74,19 @@ cp "$scratch/shot.png" "$shots/check-mismatch$suffix.png"
 stop
 
 rm "$scratch/MD5SUMS"
+
+# Most publishers print SHA-256: the same check against a SHA256SUMS.
+printf '%s *下载 文件.iso\n' "$(sha256sum < "$file" | cut -d' ' -f1)" > "$scratch/SHA256SUMS"
+start_with "$file"
+expect_look green "a SHA-256 that SHA256SUMS lists"
+cp "$scratch/shot.png" "$shots/check-sha256-match$suffix.png"
+stop
+printf '%s  下载 文件.iso\n' "$(printf 'other' | sha256sum | cut -d' ' -f1)" > "$scratch/SHA256SUMS"
+start_with "$file"
+expect_look red "a SHA-256 that SHA256SUMS lists otherwise"
+stop
+rm "$scratch/SHA256SUMS"
+
 start_with "$file"
 expect_box "$window" "${RESULT[@]}" "$digest" "the digest, copied out of the window"
 click "$window" "${CALCULATE[@]}"

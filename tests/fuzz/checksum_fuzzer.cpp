@@ -1,20 +1,21 @@
-// Feeds the checksum-file parser arbitrary bytes, as a checksum file, a line
-// and a clipboard text. Whatever it finds must be a digest in lowercase
-// hexadecimal; it must never crash, hang or read out of bounds.
+// Feeds the checksum-list parser arbitrary bytes, as a list of each kind
+// and as a line. Whatever it finds must be a digest of its algorithm's
+// length in lowercase hexadecimal; it must never crash, hang or read out of
+// bounds.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "runtime/check/checksum_list.h"
 
 namespace {
 
-void ExpectDigest(const std::optional<std::string>& digest) {
-  if (!digest) return;
-  if (digest->size() != 32) std::abort();
-  for (char c : *digest)
+void ExpectDigest(const corvane::WrittenDigest& digest) {
+  if (digest.hex.size() != corvane::HexLengthOf(digest.algorithm)) std::abort();
+  for (char c : digest.hex)
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) std::abort();
 }
 
@@ -22,16 +23,23 @@ void ExpectDigest(const std::optional<std::string>& digest) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  using corvane::NameMatcher;
+  using corvane::Algorithm;
+  const std::optional<Algorithm> kinds[] = {std::nullopt, Algorithm::Md5, Algorithm::Sha1, Algorithm::Sha256,
+                                            Algorithm::Sha512};
   for (const bool fold_case : {false, true}) {
-    const NameMatcher matcher{"/data", "/data/file.iso", fold_case};
-    ExpectDigest(corvane::DigestListedFor(bytes, matcher, true));
-    ExpectDigest(corvane::DigestListedFor(bytes, matcher, false));
+    const corvane::NameMatcher matcher{"/data", "/data/file.iso", fold_case};
+    for (const auto& kind : kinds) {
+      for (const bool alone : {false, true}) {
+        const corvane::Listing listing = corvane::ListingFor(bytes, matcher, kind, alone);
+        if (listing.conflict && !listing.digests.empty()) std::abort();
+        for (const auto& digest : listing.digests) ExpectDigest(digest);
+      }
+    }
   }
   for (const std::string& line : corvane::ChecksumFileLines(bytes)) {
     if (line.find('\n') != std::string::npos) std::abort();
-    if (const auto entry = corvane::ParseChecksumLine(line)) ExpectDigest(entry->digest);
+    for (const auto& kind : kinds)
+      if (const auto entry = corvane::ParseChecksumLine(line, kind)) ExpectDigest(entry->digest);
   }
-  ExpectDigest(corvane::ParseDigest(bytes));
   return 0;
 }

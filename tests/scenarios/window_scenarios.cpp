@@ -12,6 +12,7 @@
 #include "app/main_window_form.h"
 #include "app/start_up.h"
 #include "runtime/commands.h"
+#include "runtime/hash/hasher.h"
 #include "runtime/text/cp936.h"
 #include "runtime/text/unicode.h"
 #include "runtime/md5/md5.h"
@@ -510,8 +511,8 @@ void ClosingAnIdleWindowClosesIt(WindowDriver& w) {
 
 // ---- Checking a digest against the expected one
 
-bool Mentions(std::u16string_view text, const char* utf8_part) {
-  return text.find(cp936::ToUtf16(cp936::FromUtf8(utf8_part))) != std::u16string_view::npos;
+bool Mentions(std::u16string_view text, std::string_view utf8_part) {
+  return text.find(unicode::Utf8ToUtf16(utf8_part)) != std::u16string_view::npos;
 }
 
 std::u16string Wide(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
@@ -580,6 +581,86 @@ void AChecksumFileBesideTheFileIsChecked(WindowDriver& w) {
     EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), "MD5SUMS"));
     EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), "（3 字节）"));
   }
+}
+
+// ---- Every digest a publisher prints
+
+struct ShaCase {
+  Algorithm algorithm;
+  const char* list;  // the folder's list of that algorithm
+};
+
+const ShaCase kShaCases[] = {
+    {Algorithm::Sha1, "SHA1SUMS"}, {Algorithm::Sha256, "SHA256SUMS"}, {Algorithm::Sha512, "SHA512SUMS"}};
+
+std::string Wrong(Algorithm algorithm) { return std::string(HexLengthOf(algorithm), 'e'); }
+
+void AShaListBesideTheFileIsChecked(WindowDriver& w) {
+  const std::u16string file = w.WriteFile(u"ubuntu 下载.iso", "abc");
+  ChooseFile(w, file);
+  for (const ShaCase& c : kShaCases) {
+    const std::string name(NameOf(c.algorithm));
+    for (const auto& [listed, mark] : {std::pair{HexDigest(c.algorithm, "abc"), Mark::Match},
+                                       std::pair{Wrong(c.algorithm), Mark::Mismatch}}) {
+      const std::u16string list = w.WriteFile(Wide(c.list), listed + " *ubuntu 下载.iso\n");
+      EXPECT_EQ(Calculate(w), kAbcDigest) << "the box holds the MD5, as always";
+      EXPECT_EQ(w.MarkOf("编辑框2"), mark) << name;
+      EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), (mark == Mark::Match ? "✓ " : "✗ ") + name)) << name;
+      EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), c.list)) << name;
+      std::filesystem::remove(std::filesystem::path(list));
+    }
+  }
+}
+
+void AShaTypedIntoTheResultBoxIsChecked(WindowDriver& w) {
+  ChooseFile(w, w.WriteFile(u"a.iso", "abc"));
+  for (const ShaCase& c : kShaCases) {
+    const std::string name(NameOf(c.algorithm));
+    for (const auto& [typed, mark] : {std::pair{name + ": " + HexDigest(c.algorithm, "abc"), Mark::Match},
+                                      std::pair{Wrong(c.algorithm), Mark::Mismatch}}) {
+      w.ClearByUser("编辑框2");
+      w.Paste("编辑框2", Wide(typed));
+      EXPECT_EQ(Calculate(w), kAbcDigest);
+      EXPECT_EQ(w.MarkOf("编辑框2"), mark) << typed;
+      EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), name + " 与输入的预期值")) << typed;
+    }
+  }
+}
+
+void AValueThatIsNoDigestSaysWhy(WindowDriver& w) {
+  w.Type("编辑框1", u"abc");
+  w.Type("编辑框2", u"9001509");
+  EXPECT_EQ(Calculate(w), kAbcDigest);
+  EXPECT_EQ(w.MarkOf("编辑框2"), Mark::Unknown) << "neither ✓ nor ✗";
+  EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), "无法核对：有 7 位十六进制数字"));
+  EXPECT_EQ(w.TextColour("编辑框2"), kBlack);
+}
+
+void AListNamingTheFileTwiceSaysSo(WindowDriver& w) {
+  const std::string good = HexDigest(Algorithm::Sha256, "abc");
+  w.WriteFile(u"SHA256SUMS", good + "  a.iso\n" + Wrong(Algorithm::Sha256) + "  a.iso\n");
+  ChooseFile(w, w.WriteFile(u"a.iso", "abc"));
+  EXPECT_EQ(Calculate(w), kAbcDigest);
+  EXPECT_EQ(w.MarkOf("编辑框2"), Mark::Unknown) << "no ✓ when the list cannot say which";
+  EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), "两个不同的摘要"));
+}
+
+// The user pasted the download's SHA-256 and dropped its list by mistake.
+void TheChecksumListDroppedItselfSaysSo(WindowDriver& w) {
+  const std::string iso = HexDigest(Algorithm::Sha256, "the iso");
+  const std::u16string list = w.WriteFile(u"SHA256SUMS", iso + "  ubuntu.iso\n");
+  w.Paste("编辑框2", Wide(iso));
+  w.Drop({list});
+  EXPECT_EQ(w.MarkOf("编辑框2"), Mark::Mismatch);
+  EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), "校验文件 SHA256SUMS 本身；预期值与其中“ubuntu.iso”的摘要一致"));
+}
+
+void ATextExpectedWithEchosLineEndSaysSo(WindowDriver& w) {
+  w.Type("编辑框1", u"你好");
+  w.Paste("编辑框2", Wide(HexDigest(Algorithm::Md5, "\xC4\xE3\xBA\xC3\n")));  // echo 你好 | md5sum, in GBK
+  Calculate(w);
+  EXPECT_EQ(w.MarkOf("编辑框2"), Mark::Mismatch) << "the verdict stays a mismatch";
+  EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), "末尾加一个换行（LF"));
 }
 
 void AnotherProgramsClipboardIsChecked(WindowDriver& w) {
@@ -935,6 +1016,12 @@ const Scenario kScenarios[] = {
     {"ADigestTypedAsItIsShownIsChecked", ADigestTypedAsItIsShownIsChecked},
     {"TheInputOnTheClipboardIsNoExpectation", TheInputOnTheClipboardIsNoExpectation},
     {"ADigestOfAnotherFileThanTheBoxShowsSaysSo", ADigestOfAnotherFileThanTheBoxShowsSaysSo},
+    {"AShaListBesideTheFileIsChecked", AShaListBesideTheFileIsChecked},
+    {"AShaTypedIntoTheResultBoxIsChecked", AShaTypedIntoTheResultBoxIsChecked},
+    {"AValueThatIsNoDigestSaysWhy", AValueThatIsNoDigestSaysWhy},
+    {"AListNamingTheFileTwiceSaysSo", AListNamingTheFileTwiceSaysSo},
+    {"TheChecksumListDroppedItselfSaysSo", TheChecksumListDroppedItselfSaysSo},
+    {"ATextExpectedWithEchosLineEndSaysSo", ATextExpectedWithEchosLineEndSaysSo},
     {"ADropIsAnsweredBeforeTheDigestRuns", ADropIsAnsweredBeforeTheDigestRuns},
     {"APasteKeepsALeadingByteOrderMark", APasteKeepsALeadingByteOrderMark},
 };
