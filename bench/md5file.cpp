@@ -1,29 +1,52 @@
-// md5file FILE: the digest of FILE through the program's own file path (the
-// read and digest operations the calculate button runs), printed as md5sum
-// prints it, so the two can be timed side by side as whole processes.
+// md5file [--also ALGORITHM] FILE: the digest of FILE through the program's
+// own file path (the read and digest operations the calculate button runs),
+// printed as md5sum prints it, so the two can be timed side by side as
+// whole processes. --also sha1, sha256 or sha512 takes that digest from the
+// same read too, as a check against a list of that algorithm does.
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "runtime/text/cp936.h"
 #include "runtime/core/data_operations.h"
+#include "runtime/core/digest_job.h"
+#include "runtime/text/cp936.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: md5file FILE\n");
+  std::vector<corvane::Algorithm> also;
+  int first = 1;
+  if (argc == 4 && std::strcmp(argv[1], "--also") == 0) {
+    const auto algorithm = corvane::AlgorithmNamed(argv[2]);
+    if (!algorithm) {
+      std::fprintf(stderr, "md5file: no such algorithm: %s\n", argv[2]);
+      return 2;
+    }
+    also.push_back(*algorithm);
+    first = 3;
+  }
+  if (argc != first + 1) {
+    std::fprintf(stderr, "usage: md5file [--also sha1|sha256|sha512] FILE\n");
     return 2;
   }
+  const char* path = argv[first];
   const auto release = [](corvane::Value* v) { delete v; };
   using Held = std::unique_ptr<corvane::Value, decltype(release)>;
-  Held name(corvane::Value::NewText(corvane::cp936::FromUtf8(argv[1])), release);
+  Held name(corvane::Value::NewText(corvane::cp936::FromUtf8(path)), release);
   Held bytes(corvane::ReadWholeFileOperation(*name), release);
-  Held digest(bytes->IsFailure() ? nullptr : corvane::DigestTextOperation(*bytes), release);
-  const corvane::Value& shown = digest ? *digest : *bytes;
-  if (shown.IsFailure()) {
-    std::fprintf(stderr, "md5file: %s: %s\n", argv[1], corvane::cp936::ToUtf8(shown.data()).c_str());
+  if (bytes->IsFailure()) {
+    std::fprintf(stderr, "md5file: %s: %s\n", path, corvane::cp936::ToUtf8(bytes->data()).c_str());
     return 1;
   }
-  std::printf("%s  %s\n", shown.data().c_str(), argv[1]);
+  corvane::DigestJob job(*bytes, also);
+  while (!job.Done()) job.Step();
+  Held digest(job.Finish(), release);
+  if (digest->IsFailure()) {
+    std::fprintf(stderr, "md5file: %s: %s\n", path, corvane::cp936::ToUtf8(digest->data()).c_str());
+    return 1;
+  }
+  for (const auto& [algorithm, hex] : job.digests())
+    std::printf("%s  %s  (%s)\n", hex.c_str(), path, std::string(corvane::NameOf(algorithm)).c_str());
   return 0;
 }

@@ -52,8 +52,9 @@ its end, in bounded memory; one that cannot be read, or that changes
 while it is read, shows why instead of a digest.
 .
 A downloaded file dropped on the window or opened with Corvane is checked
-against the digest typed into the result box, a checksum file beside it
-(such as MD5SUMS) or a digest on the clipboard.")
+against the MD5, SHA-1, SHA-256 or SHA-512 digest typed into the result
+box, a checksum list beside it (such as SHA256SUMS) or a digest on the
+clipboard, and a mismatch names its likely cause.")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CORVANE_HOMEPAGE}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

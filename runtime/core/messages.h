@@ -23,7 +23,7 @@ inline constexpr char kInternalError[] = "无法计算：程序内部错误";
 // A paste that would lose part of itself is not taken.
 inline constexpr char kPasteHasZero[] = "未粘贴：粘贴的文字含有空字符（U+0000）";
 // Checking a digest against the expected one, and files dropped on the window.
-inline constexpr char kExpectedHint[] = "可在此粘贴预期的 MD5 值，计算后核对";
+inline constexpr char kExpectedHint[] = "可在此粘贴预期的 MD5 或 SHA 值，计算后核对";
 inline constexpr char kStale[] = "输入已改变：这是之前输入的摘要，请重新计算。";
 // A file digested by the name its dialog holds, while the input box shows another.
 inline constexpr char kOtherInput[] = "注意：输入框中显示的不是这个文件，摘要是下面这个文件的。";

@@ -522,7 +522,7 @@ const std::string kWrongHex = "0123456789abcdef0123456789abcdef";
 constexpr std::uint32_t kGreen = 0x008000, kRed = 0x0000FF, kGrey = 0x808080, kBlack = 0;
 
 void ResultBoxHintsThatItTakesAnExpectedDigest(WindowDriver& w) {
-  EXPECT_TRUE(Mentions(w.Hint("编辑框2"), "预期的 MD5"));
+  EXPECT_TRUE(Mentions(w.Hint("编辑框2"), "预期的 MD5 或 SHA 值"));
   EXPECT_EQ(w.Hint("编辑框1"), u"");
 }
 

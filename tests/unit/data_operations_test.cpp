@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include <grp.h>
-#include <openssl/md5.h>
+#include <openssl/evp.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -149,11 +149,12 @@ TEST_F(DataOperations, ASocketIsNotAFile) {
 std::string OracleDigestOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  unsigned char digest[MD5_DIGEST_LENGTH];
-  MD5(reinterpret_cast<const unsigned char*>(content.data()), content.size(), digest);
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  EVP_Digest(content.data(), content.size(), digest, &size, EVP_md5(), nullptr);
   static const char kHex[] = "0123456789abcdef";
   std::string hex;
-  for (unsigned char byte : digest) hex += {kHex[byte >> 4], kHex[byte & 15]};
+  for (unsigned int i = 0; i < size; ++i) hex += {kHex[digest[i] >> 4], kHex[digest[i] & 15]};
   return hex;
 }
 
