@@ -45,9 +45,13 @@ inline constexpr FormEntry kEntries[] = {
     {0x1601000b, TypeCode::RadioButton, "单选框1", 8, 8, 104, 24, kShown, kTextModeClick, &kTextModeSettings},
 };
 
+// "结果：" stands above the result box and names it.
+inline constexpr Labelling kLabelling[] = {{"标签1", "编辑框2"}};
+
 }  // namespace main_window_form
 
-inline constexpr Form kMainWindowForm{0x52010001, main_window_form::kEntries, "按钮1", "按钮2", "单选框2", "编辑框1"};
+inline constexpr Form kMainWindowForm{
+    0x52010001, main_window_form::kEntries, "按钮1", "按钮2", "单选框2", "编辑框1", main_window_form::kLabelling};
 inline constexpr ControlAddress kMainWindow = kMainWindowForm.Address("MainWindow");
 
 inline const Form& MainWindowForm() { return kMainWindowForm; }

@@ -34,6 +34,12 @@ struct KindSettings {
   bool shows_progress = false;  // a long operation of the window reports here
 };
 
+// A label and the control it names.
+struct Labelling {
+  const char* label;
+  const char* control;
+};
+
 struct FormEntry {
   std::uint32_t id;
   TypeCode type;
@@ -62,8 +68,13 @@ struct Form {
   // The control whose click asks for a file: a file dropped on the window
   // (or given at start) is chosen through it, then the enter button pressed.
   const char* file_choice = nullptr;
-  // The control that has the keyboard focus when the window opens.
-  const char* first_focus = nullptr;
+  // The edit box that takes the input: the keyboard focus starts there, and
+  // its accessible name says what it takes, a text or (while the file
+  // choice is checked) a file.
+  const char* input_box = nullptr;
+  // Labels that name a control (a screen reader reads the label's caption
+  // as the control's name).
+  std::span<const Labelling> labelling = {};
 
   constexpr const FormEntry& window() const { return entries.front(); }
   constexpr std::span<const FormEntry> controls() const { return entries.subspan(1); }

@@ -18,9 +18,11 @@ install_packages() {
 BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgl-dev libssl-dev fonts-wqy-microhei qt6-translations-l10n)
 
 # What the tests need besides: GoogleTest, OpenSSL and Qt's MD5 as oracles,
-# glibc's iconv, an X server with xdotool for the end-to-end runs, clang for
-# the fuzzer, and for the Windows program mingw-w64, Wine and icoutils.
-TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev libssl-dev xvfb xdotool xclip x11-utils
+# glibc's iconv, an X server with xdotool for the end-to-end runs, a session
+# bus with AT-SPI and pyatspi for the screen reader's view, clang for the
+# fuzzer, and for the Windows program mingw-w64, Wine and icoutils.
+TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xdotool xclip x11-utils
+               dbus at-spi2-core python3-pyatspi
                imagemagick clang libclang-rt-14-dev dpkg-dev desktop-file-utils qt6-qpa-plugins
                lintian appstream librsvg2-bin man-db)
 WINDOWS_PACKAGES=(mingw-w64 wine wine64 icoutils)

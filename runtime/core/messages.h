@@ -32,6 +32,9 @@ inline constexpr char kDropFolder[] = "拖入的是文件夹，请拖入一个�
 inline constexpr char kDropNotLocal[] = "拖入的不是本机上的文件";
 inline constexpr char kDropBadName[] = "拖入的文件名含有空字符，无法打开";
 inline constexpr char kGivenFolder[] = "命令行指定的是文件夹，请指定一个文件";
+// What a screen reader calls the input box, by what it takes.
+inline constexpr char kInputNameText[] = "要计算的文字";
+inline constexpr char kInputNameFile[] = "要计算的文件";
 // Shown while a long digest runs, before the share done ("42%").
 inline constexpr char kInProgress[] = "正在计算…";
 // The same, where the file's size says nothing true: before the amount read.

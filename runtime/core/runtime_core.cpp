@@ -103,7 +103,8 @@ void RuntimeCore::LoadWindow(std::uint32_t window_id) {
   if (box) adapter_.SetHint(*box, unicode::Utf8ToUtf16(messages::kExpectedHint));
   // The first key the user presses goes where the form says, never to a
   // button that it would press.
-  if (const auto first = Named(window_id, form->first_focus)) adapter_.SetFocus(*first);
+  if (const auto input = Named(window_id, form->input_box)) adapter_.SetFocus(*input);
+  NameTheInput(window_id);
   if (!start_message_.empty()) ShowMessage(window_id, std::exchange(start_message_, {}).c_str(), start_failure_);
   if (const auto file = std::exchange(start_file_, std::nullopt)) {
     OpenGiven(window_id, *file, Given::CommandLine);
@@ -188,6 +189,7 @@ void RuntimeCore::ShowText(ControlRef control, const std::string& cp936, bool fa
   writing_ = true;
   adapter_.SetText(control, cp936::ToUtf16(cp936));
   writing_ = false;
+  if (failure) adapter_.Announce(control.window, cp936::ToUtf16(cp936));  // said aloud: it takes the digest's place
 }
 
 void RuntimeCore::Undecorate(ControlRef box) {
@@ -198,6 +200,16 @@ void RuntimeCore::Undecorate(ControlRef box) {
 void RuntimeCore::ShowMessage(std::uint32_t window, const char* utf8, bool failure) {
   if (const auto control = ProgressControl(window); control && adapter_.IsOpen(window))
     ShowText(*control, cp936::FromUtf8(utf8), failure);
+}
+
+// The input box is named for what it takes: a text, or in file mode a file.
+void RuntimeCore::NameTheInput(std::uint32_t window) {
+  const Form& form = *windows_.at(window).form;
+  const auto input = Named(window, form.input_box);
+  const auto choice = Named(window, form.file_choice);
+  if (!input || !adapter_.IsOpen(window)) return;
+  const bool file = choice && adapter_.Checked(*choice);
+  adapter_.SetAccessibleName(*input, unicode::Utf8ToUtf16(file ? messages::kInputNameFile : messages::kInputNameText));
 }
 
 void RuntimeCore::ReleaseValue(Value* value) {

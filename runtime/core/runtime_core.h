@@ -92,6 +92,7 @@ class RuntimeCore final : public Runtime, public AdapterEvents {
   std::optional<ControlRef> Named(std::uint32_t window, const char* name) const;
 
   void Dispatch(ControlRef control, Handler handler);
+  void NameTheInput(std::uint32_t window);
   void OpenGiven(std::uint32_t window, const std::filesystem::path& path, Given how);
   void ShowDigest(ControlRef box, const std::string& digest, DigestRecord record);
   bool ShowsAnotherInput(const Provenance& of) const;

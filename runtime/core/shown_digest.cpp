@@ -15,6 +15,13 @@ constexpr std::uint32_t kMatchColour = 0x008000;     // green
 constexpr std::uint32_t kMismatchColour = 0x0000FF;  // red
 constexpr std::uint32_t kStaleColour = 0x808080;     // grey
 
+// What a screen reader says of a digest shown: the digest, then the verdict
+// (the description's lines after the one that says what it is of).
+std::string Announcement(const std::string& digest, const std::string& description) {
+  const std::size_t line = description.find('\n');
+  return "结果：" + digest + (line == std::string::npos ? "" : "。" + description.substr(line + 1));
+}
+
 Mark MarkOf(Agreement agreement) {
   switch (agreement) {
     case Agreement::Match: return Mark::Match;
@@ -38,6 +45,7 @@ void RuntimeCore::ShowDigest(ControlRef box, const std::string& digest, DigestRe
   if (mark == Mark::Match || mark == Mark::Mismatch)
     adapter_.SetTextColour(box, mark == Mark::Match ? kMatchColour : kMismatchColour);
   adapter_.Decorate(box, mark, elsewhere, unicode::Utf8ToUtf16(verdict.description));
+  adapter_.Announce(box.window, unicode::Utf8ToUtf16(Announcement(digest, verdict.description)));
   lineage_.Show(ShownDigest{box, std::move(record.of), RadioChecks(box.window), verdict.description, false});
 }
 

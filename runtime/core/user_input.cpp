@@ -93,6 +93,7 @@ void RuntimeCore::Dispatch(ControlRef control, Handler handler) {
   }
   running_ = false;
   if (const auto window = std::exchange(close_after_, std::nullopt)) CloseWindow(*window);
+  if (adapter_.IsOpen(control.window)) NameTheInput(control.window);
   RefreshStale();
 }
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "runtime/qt/accessibility.h"
 #include "runtime/qt/file_dialog.h"
 #include "runtime/qt/window_builder.h"
 #include "runtime/text/unicode.h"
@@ -83,7 +84,10 @@ bool IsInput(QEvent::Type type) {
 
 }  // namespace
 
-QtAdapter::QtAdapter() { qApp->installEventFilter(this); }
+QtAdapter::QtAdapter() {
+  qApp->installEventFilter(this);
+  InstallAccessibility();
+}
 
 QtAdapter::~QtAdapter() {
   qApp->removeEventFilter(this);
@@ -92,7 +96,7 @@ QtAdapter::~QtAdapter() {
 
 void QtAdapter::BuildWindow(const Form& form) {
   const BuiltForm built = BuildFormWindow(form, *events_);
-  windows_[form.window_id] = Built{built.window, {built.controls.begin(), built.controls.end()}};
+  windows_[form.window_id] = Built{built.window, {built.controls.begin(), built.controls.end()}, NewAnnouncer(built.window)};
   built.window->show();
 }
 
@@ -177,6 +181,15 @@ void QtAdapter::Decorate(ControlRef control, Mark mark, bool warning, std::u16st
   SetSign(edit, QStringLiteral("corvaneWarning"), warning_icon, kWarning, QLineEdit::LeadingPosition);
   edit->setToolTip(FromU16(description));
   edit->setAccessibleDescription(FromU16(description));
+}
+
+void QtAdapter::SetAccessibleName(ControlRef control, std::u16string_view name) {
+  if (QWidget* widget = Widget(control)) widget->setAccessibleName(FromU16(name));
+}
+
+void QtAdapter::Announce(std::uint32_t window, std::u16string_view text) {
+  const auto it = windows_.find(window);
+  if (it != windows_.end() && it->second.announcer) qt::Announce(it->second.announcer, FromU16(text));
 }
 
 void QtAdapter::SetHint(ControlRef control, std::u16string_view hint) {

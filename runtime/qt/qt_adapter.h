@@ -35,6 +35,8 @@ class QtAdapter final : public QObject, public Adapter {
   void SetTextColour(ControlRef control, std::optional<std::uint32_t> colour) override;
   void Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) override;
   void SetHint(ControlRef control, std::u16string_view hint) override;
+  void SetAccessibleName(ControlRef control, std::u16string_view name) override;
+  void Announce(std::uint32_t window, std::u16string_view text) override;
   std::optional<std::u16string> ForeignClipboardText() const override;
   std::optional<std::u16string> AskForFile(std::uint32_t window, std::u16string_view previous) override;
   void BlockInput(bool blocked) override { blocked_ = blocked; }
@@ -53,6 +55,7 @@ class QtAdapter final : public QObject, public Adapter {
   struct Built {
     QPointer<QWidget> window;
     std::vector<QPointer<QWidget>> controls;  // null for a control never drawn
+    QPointer<QWidget> announcer;              // what a screen reader hears announced
     bool closing = false;
     bool asking = false;  // its close request is with the core
   };

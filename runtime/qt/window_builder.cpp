@@ -43,8 +43,10 @@ QWidget* MakeEditBox(const FormEntry& entry, ControlRef control, AdapterEvents& 
 QWidget* MakeButton(const FormEntry& entry, ControlRef control, AdapterEvents& events, QWidget* parent) {
   QAbstractButton* button;
   if (entry.type == TypeCode::RadioButton) {
+    // Exclusive, so that a screen reader hears radio buttons of one group;
+    // the core still checks and clears them.
     button = new RadioButton(Caption(entry), parent);
-    button->setAutoExclusive(false);
+    button->setAutoExclusive(true);
     button->setChecked(entry.settings && entry.settings->checked);
   } else {
     auto* push = new QPushButton(Caption(entry), parent);
@@ -91,6 +93,12 @@ BuiltForm BuildFormWindow(const Form& form, AdapterEvents& events) {
       widget->setVisible(entry.visible());
     }
     built.controls.push_back(widget);
+  }
+  // A label names the control it stands for.
+  for (const Labelling& labelling : form.labelling) {
+    const int label = form.IndexOf(labelling.label), control = form.IndexOf(labelling.control);
+    if (label < 0 || control < 0) continue;
+    if (auto* widget = qobject_cast<QLabel*>(built.controls[label])) widget->setBuddy(built.controls[control]);
   }
   // Tab goes through the controls as they read on screen, row by row from
   // the top left: the reverse of the form's order.

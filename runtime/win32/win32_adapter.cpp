@@ -245,7 +245,24 @@ void Win32Adapter::Decorate(ControlRef control, Mark mark, bool warning, std::u1
   tool.lpszText = text.data();
   SendMessageW(built.tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   if (!text.empty()) SendMessageW(built.tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  accessibility_.SetDescription(hwnd, text);
   InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void Win32Adapter::SetAccessibleName(ControlRef control, std::u16string_view name) {
+  if (HWND hwnd = Control(control)) accessibility_.SetName(hwnd, Wide(name));
+}
+
+// Said where the digest shows: by the result box, the window's progress control.
+void Win32Adapter::Announce(std::uint32_t window, std::u16string_view text) {
+  const auto it = windows_.find(window);
+  if (it == windows_.end()) return;
+  const Form& form = *forms_.at(window);
+  for (std::size_t i = 0; i < form.controls().size(); ++i) {
+    const KindSettings* settings = form.controls()[i].settings;
+    if (settings && settings->shows_progress && it->second.controls[i])
+      accessibility_.Announce(it->second.controls[i], Wide(text));
+  }
 }
 
 void Win32Adapter::SetHint(ControlRef control, std::u16string_view hint) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/core/adapter.h"
+#include "runtime/win32/accessibility.h"
 
 namespace corvane::win32 {
 
@@ -36,6 +37,8 @@ class Win32Adapter final : public Adapter {
   void SetTextColour(ControlRef control, std::optional<std::uint32_t> colour) override;
   void Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) override;
   void SetHint(ControlRef control, std::u16string_view hint) override;
+  void SetAccessibleName(ControlRef control, std::u16string_view name) override;
+  void Announce(std::uint32_t window, std::u16string_view text) override;
   std::optional<std::u16string> ForeignClipboardText() const override;
   std::optional<std::u16string> AskForFile(std::uint32_t window, std::u16string_view previous) override;
   void BlockInput(bool blocked) override { blocked_ = blocked; }
@@ -83,6 +86,7 @@ class Win32Adapter final : public Adapter {
   HFONT font_ = nullptr;
   std::map<std::uint32_t, HBRUSH> brushes_;  // by colour
   WNDPROC edit_proc_ = nullptr;
+  Accessibility accessibility_;
   bool blocked_ = false;
 };
 
