@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <oleacc.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -84,6 +86,42 @@ TEST_F(MainWindow, IsBuiltOfTheSystemsOwnControls) {
                                                                         : L"Button";
     EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), expected_class.c_str()), 0);
   }
+}
+
+std::wstring AccessibleName(HWND hwnd) {
+  IAccessible* accessible = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(hwnd, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&accessible))))
+    return L"(no accessible object)";
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  std::wstring text = SUCCEEDED(accessible->get_accName(self, &name)) && name ? name : L"";
+  SysFreeString(name);
+  accessible->Release();
+  return text;
+}
+
+// MSAA names an edit box by the label before it: the result box is "结果：".
+TEST_F(MainWindow, TheResultBoxIsNamedByTheLabelBeforeIt) {
+  EXPECT_EQ(AccessibleName(Hwnd(编辑框2)), L"结果：");
+}
+
+// What the result box shows is raised as a live region's change (Wine has
+// no UI Automation notification; Windows 10 also gets one).
+TEST_F(MainWindow, ADigestShownIsAnnouncedByTheResultBox) {
+  static std::vector<HWND> changed;
+  changed.clear();
+  HWINEVENTHOOK hook = SetWinEventHook(
+      0x8019, 0x8019, nullptr,  // EVENT_OBJECT_LIVEREGIONCHANGED
+      [](HWINEVENTHOOK, DWORD, HWND hwnd, LONG, LONG, DWORD, DWORD) { changed.push_back(hwnd); },
+      GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  EXPECT_EQ(Result(), L"d41d8cd98f00b204e9800998ecf8427e");
+  for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
+  UnhookWinEvent(hook);
+  EXPECT_NE(std::find(changed.begin(), changed.end(), Hwnd(编辑框2)), changed.end());
 }
 
 // A long digest of a scripted file that takes a second to read.
