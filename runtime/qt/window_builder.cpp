@@ -1,10 +1,14 @@
 #include "runtime/qt/window_builder.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <limits>
+
+#include "runtime/core/form_scale.h"
 
 namespace corvane::qt {
 
@@ -69,14 +73,29 @@ QWidget* MakeControl(const FormEntry& entry, ControlRef control, AdapterEvents& 
 
 }  // namespace
 
+namespace {
+
+// The application's font against the same family at the form's 9 points.
+FormScale FontScale() {
+  const QFont font = QApplication::font();
+  QFont reference = font;
+  reference.setPointSizeF(9);
+  const QFontMetricsF now(font), then(reference);
+  return ScaleFor({now.averageCharWidth(), now.height()}, {then.averageCharWidth(), then.height()});
+}
+
+}  // namespace
+
 BuiltForm BuildFormWindow(const Form& form, AdapterEvents& events) {
   const FormEntry& own = form.window();
+  const FormScale scale = FontScale();
   auto* window = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setAcceptDrops(true);  // a file dropped anywhere on it
   window->setWindowTitle(Caption(own));
-  window->setFixedSize(own.width, own.height);
+  const Box client = Scaled(own, scale);
+  window->setFixedSize(client.width, client.height);
   window->move(own.left, own.top);
   Mark(window, {form.window_id, -1});
 
@@ -88,7 +107,8 @@ BuiltForm BuildFormWindow(const Form& form, AdapterEvents& events) {
     QWidget* widget = MakeControl(entry, control, events, window);
     if (widget) {
       Mark(widget, control);
-      widget->setGeometry(entry.left, entry.top, entry.width, entry.height);
+      const Box box = Scaled(entry, scale);
+      widget->setGeometry(box.left, box.top, box.width, box.height);
       if (!entry.tab_stop()) widget->setFocusPolicy(Qt::NoFocus);
       widget->setVisible(entry.visible());
     }
