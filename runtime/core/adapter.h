@@ -49,9 +49,10 @@ class AdapterEvents {
   virtual void DroppedUris(std::uint32_t window, std::string_view uri_list) = 0;
 };
 
-// How a digest shows: as it is, agreeing with the expected one, not, or
-// beside something that could not be checked against it.
-enum class Mark { None, Match, Mismatch, Unknown };
+// How a digest shows: as it is, agreeing with the expected one, not, beside
+// something that could not be checked against it, or from an input since
+// changed.
+enum class Mark { None, Match, Mismatch, Unknown, Stale };
 
 class Adapter {
  public:
@@ -77,8 +78,8 @@ class Adapter {
   // A mark beside an edit box's text (not part of it), a warning sign before
   // it, and the words of its tooltip and accessible description (empty: none).
   virtual void Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) = 0;
-  // The grey hint an empty edit box shows.
-  virtual void SetHint(ControlRef control, std::u16string_view hint) = 0;
+  // The hint an empty edit box shows, in `colour` (nullopt: the system's).
+  virtual void SetHint(ControlRef control, std::u16string_view hint, std::optional<std::uint32_t> colour) = 0;
   // The name a screen reader gives the control.
   virtual void SetAccessibleName(ControlRef control, std::u16string_view name) = 0;
   // Has a screen reader say `text` at once, wherever the focus is.

@@ -6,6 +6,7 @@
 #include "runtime/check/expectation.h"
 #include "runtime/commands.h"
 #include "runtime/core/long_digest.h"
+#include "runtime/core/look.h"
 #include "runtime/core/messages.h"
 #include "runtime/text/cp936.h"
 #include "runtime/text/path_text.h"
@@ -100,7 +101,7 @@ void RuntimeCore::LoadWindow(std::uint32_t window_id) {
   windows_[window_id] = WindowState{form, {}, {}};
   adapter_.BuildWindow(*form);
   const auto box = ProgressControl(window_id);
-  if (box) adapter_.SetHint(*box, unicode::Utf8ToUtf16(messages::kExpectedHint));
+  if (box) adapter_.SetHint(*box, unicode::Utf8ToUtf16(messages::kExpectedHint), OrdinaryColour(*box, look::kHint));
   // The first key the user presses goes where the form says, never to a
   // button that it would press.
   if (const auto input = Named(window_id, form->input_box)) adapter_.SetFocus(*input);
@@ -177,6 +178,13 @@ void RuntimeCore::WriteProperty(ControlAddress address, Property property, std::
   ShowText(*control, text ? text->data() : std::string(), text && text->IsFailure(), text);
 }
 
+// A box with a background of its own (the form's white) gets colours that
+// read on it whatever the system's palette; another, the palette's.
+std::optional<std::uint32_t> RuntimeCore::OrdinaryColour(ControlRef control, std::uint32_t on_background) const {
+  const KindSettings* settings = EntryOf(control)->settings;
+  return settings && settings->background ? std::optional(on_background) : std::nullopt;
+}
+
 // A failure shows in the control's failure colour; anything else resets it.
 void RuntimeCore::ShowText(ControlRef control, const std::string& cp936, bool failure, const Value* written) {
   const KindSettings* settings = EntryOf(control)->settings;
@@ -185,7 +193,7 @@ void RuntimeCore::ShowText(ControlRef control, const std::string& cp936, bool fa
   lineage_.ProgramWrote(control, written);
   lineage_.Unshow(control);
   adapter_.Decorate(control, Mark::None, false, {});
-  adapter_.SetTextColour(control, alert ? settings->failure_colour : std::nullopt);
+  adapter_.SetTextColour(control, alert ? settings->failure_colour : OrdinaryColour(control, look::kText));
   writing_ = true;
   adapter_.SetText(control, cp936::ToUtf16(cp936));
   writing_ = false;
@@ -194,7 +202,7 @@ void RuntimeCore::ShowText(ControlRef control, const std::string& cp936, bool fa
 
 void RuntimeCore::Undecorate(ControlRef box) {
   adapter_.Decorate(box, Mark::None, false, {});
-  adapter_.SetTextColour(box, std::nullopt);
+  adapter_.SetTextColour(box, OrdinaryColour(box, look::kText));
 }
 
 void RuntimeCore::ShowMessage(std::uint32_t window, const char* utf8, bool failure) {

@@ -97,6 +97,7 @@ class RuntimeCore final : public Runtime, public AdapterEvents {
   void ShowDigest(ControlRef box, const std::string& digest, DigestRecord record);
   bool ShowsAnotherInput(const Provenance& of) const;
   void Undecorate(ControlRef box);
+  std::optional<std::uint32_t> OrdinaryColour(ControlRef control, std::uint32_t on_background) const;
   std::optional<std::u16string> TypedIn(std::uint32_t window) const;
   std::string InputNow(const Origin& origin) const;
   std::vector<bool> RadioChecks(std::uint32_t window) const;

@@ -2,6 +2,7 @@
 // and whether its input still stands.
 
 #include "runtime/check/expectation.h"
+#include "runtime/core/look.h"
 #include "runtime/core/messages.h"
 #include "runtime/core/runtime_core.h"
 #include "runtime/text/cp936.h"
@@ -11,9 +12,6 @@ namespace corvane {
 
 namespace {
 
-constexpr std::uint32_t kMatchColour = 0x008000;     // green
-constexpr std::uint32_t kMismatchColour = 0x0000FF;  // red
-constexpr std::uint32_t kStaleColour = 0x808080;     // grey
 
 // What a screen reader says of a digest shown: the digest, then the verdict
 // (the description's lines after the one that says what it is of).
@@ -43,7 +41,7 @@ void RuntimeCore::ShowDigest(ControlRef box, const std::string& digest, DigestRe
   if (elsewhere) verdict.description = std::string(messages::kOtherInput) + "\n" + verdict.description;
   const Mark mark = MarkOf(verdict.agreement);
   if (mark == Mark::Match || mark == Mark::Mismatch)
-    adapter_.SetTextColour(box, mark == Mark::Match ? kMatchColour : kMismatchColour);
+    adapter_.SetTextColour(box, mark == Mark::Match ? look::kMatch : look::kMismatch);
   adapter_.Decorate(box, mark, elsewhere, unicode::Utf8ToUtf16(verdict.description));
   adapter_.Announce(box.window, unicode::Utf8ToUtf16(Announcement(digest, verdict.description)));
   lineage_.Show(ShownDigest{box, std::move(record.of), RadioChecks(box.window), verdict.description, false});
@@ -93,8 +91,9 @@ void RuntimeCore::RefreshStale() {
   if (!shown || shown->stale || !adapter_.IsOpen(shown->box.window)) return;
   const std::string input = shown->of.origin ? InputNow(*shown->of.origin) : "";
   if (!lineage_.GoStale(input, RadioChecks(shown->box.window))) return;
-  adapter_.SetTextColour(shown->box, kStaleColour);
-  adapter_.Decorate(shown->box, Mark::None, false,
+  // Grey, and a sign that says it beside the colour.
+  adapter_.SetTextColour(shown->box, look::kStale);
+  adapter_.Decorate(shown->box, Mark::Stale, false,
                     unicode::Utf8ToUtf16(shown->description + "\n" + messages::kStale));
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "runtime/qt/accessibility.h"
+#include "runtime/qt/figure_icon.h"
 #include "runtime/qt/file_dialog.h"
 #include "runtime/qt/window_builder.h"
 #include "runtime/text/unicode.h"
@@ -37,26 +38,17 @@ std::optional<Key> KeyOf(const QKeyEvent& event) {
   }
 }
 
-// A sign drawn as a glyph in its colour, 16 pixels square.
-QIcon SignIcon(const QString& glyph, const QColor& colour) {
-  QPixmap pixmap(16, 16);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setPen(colour);
-  QFont font = painter.font();
-  font.setBold(true);
-  font.setPixelSize(14);
-  painter.setFont(font);
-  painter.drawText(pixmap.rect(), Qt::AlignCenter, glyph);
-  return QIcon(pixmap);
+// What each mark says, for the tooltip of its icon and a screen reader.
+QString WordsOf(Mark mark) {
+  switch (mark) {
+    case Mark::Match: return QStringLiteral("✓ 一致");
+    case Mark::Mismatch: return QStringLiteral("✗ 不一致");
+    case Mark::Unknown: return QStringLiteral("? 无法核对");
+    case Mark::Stale: return QStringLiteral("输入已改变");
+    case Mark::None: break;
+  }
+  return {};
 }
-
-const QString kMatch = QStringLiteral("✓"), kMismatch = QStringLiteral("✗"), kUnknown = QStringLiteral("?"),
-              kWarning = QStringLiteral("⚠");
-const QColor kGreen(0, 128, 0), kRed(255, 0, 0), kOrange(204, 102, 0);
-
-QString GlyphOf(Mark mark) { return mark == Mark::Match ? kMatch : mark == Mark::Mismatch ? kMismatch : kUnknown; }
-QColor ColourOf(Mark mark) { return mark == Mark::Match ? kGreen : mark == Mark::Mismatch ? kRed : kOrange; }
 
 // Replaces the line edit's action of that name (none when `icon` is null).
 void SetSign(QLineEdit* edit, const QString& name, const QIcon& icon, const QString& text,
@@ -166,7 +158,7 @@ void QtAdapter::SetTextColour(ControlRef control, std::optional<std::uint32_t> c
   if (!widget) return;
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Text,
-                   colour ? FromColourRef(*colour) : widget->style()->standardPalette().color(QPalette::Text));
+                   colour ? FromColourRef(*colour) : QApplication::palette(widget).color(QPalette::Text));
   widget->setPalette(palette);
 }
 
@@ -175,10 +167,11 @@ void QtAdapter::SetTextColour(ControlRef control, std::optional<std::uint32_t> c
 void QtAdapter::Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) {
   auto* edit = qobject_cast<QLineEdit*>(Widget(control));
   if (!edit) return;
-  const QIcon mark_icon = mark == Mark::None ? QIcon() : SignIcon(GlyphOf(mark), ColourOf(mark));
-  SetSign(edit, QStringLiteral("corvaneMark"), mark_icon, GlyphOf(mark), QLineEdit::TrailingPosition);
-  const QIcon warning_icon = warning ? SignIcon(kWarning, kOrange) : QIcon();
-  SetSign(edit, QStringLiteral("corvaneWarning"), warning_icon, kWarning, QLineEdit::LeadingPosition);
+  const std::optional<look::Figure> figure = look::FigureOf(mark);
+  SetSign(edit, QStringLiteral("corvaneMark"), figure ? FigureIcon(*figure) : QIcon(), WordsOf(mark),
+          QLineEdit::TrailingPosition);
+  SetSign(edit, QStringLiteral("corvaneWarning"), warning ? FigureIcon(look::WarningFigure()) : QIcon(),
+          QStringLiteral("⚠ 不是输入框中的文件"), QLineEdit::LeadingPosition);
   edit->setToolTip(FromU16(description));
   edit->setAccessibleDescription(FromU16(description));
 }
@@ -192,8 +185,14 @@ void QtAdapter::Announce(std::uint32_t window, std::u16string_view text) {
   if (it != windows_.end() && it->second.announcer) qt::Announce(it->second.announcer, FromU16(text));
 }
 
-void QtAdapter::SetHint(ControlRef control, std::u16string_view hint) {
-  if (auto* edit = qobject_cast<QLineEdit*>(Widget(control))) edit->setPlaceholderText(FromU16(hint));
+void QtAdapter::SetHint(ControlRef control, std::u16string_view hint, std::optional<std::uint32_t> colour) {
+  auto* edit = qobject_cast<QLineEdit*>(Widget(control));
+  if (!edit) return;
+  edit->setPlaceholderText(FromU16(hint));
+  if (!colour) return;
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::PlaceholderText, FromColourRef(*colour));
+  edit->setPalette(palette);
 }
 
 std::optional<std::u16string> QtAdapter::ForeignClipboardText() const {

@@ -34,7 +34,7 @@ class QtAdapter final : public QObject, public Adapter {
   void SetFocus(ControlRef control) override;
   void SetTextColour(ControlRef control, std::optional<std::uint32_t> colour) override;
   void Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) override;
-  void SetHint(ControlRef control, std::u16string_view hint) override;
+  void SetHint(ControlRef control, std::u16string_view hint, std::optional<std::uint32_t> colour) override;
   void SetAccessibleName(ControlRef control, std::u16string_view name) override;
   void Announce(std::uint32_t window, std::u16string_view text) override;
   std::optional<std::u16string> ForeignClipboardText() const override;

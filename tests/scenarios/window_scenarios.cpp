@@ -16,6 +16,7 @@
 #include "runtime/text/cp936.h"
 #include "runtime/text/unicode.h"
 #include "runtime/md5/md5.h"
+#include "runtime/core/look.h"
 #include "runtime/core/messages.h"
 #include "tests/scenarios/window_driver.h"
 #include "tests/scripted_files.h"
@@ -519,7 +520,7 @@ std::u16string Wide(const std::string& ascii) { return std::u16string(ascii.begi
 
 const std::string kAbcHex = "900150983cd24fb0d6963f7d28e17f72";
 const std::string kWrongHex = "0123456789abcdef0123456789abcdef";
-constexpr std::uint32_t kGreen = 0x008000, kRed = 0x0000FF, kGrey = 0x808080, kBlack = 0;
+constexpr std::uint32_t kGreen = look::kMatch, kRed = look::kMismatch, kGrey = look::kStale, kBlack = look::kText;
 
 void ResultBoxHintsThatItTakesAnExpectedDigest(WindowDriver& w) {
   EXPECT_TRUE(Mentions(w.Hint("编辑框2"), "预期的 MD5 或 SHA 值"));
@@ -737,6 +738,7 @@ void ADigestWhoseInputChangedShowsGrey(WindowDriver& w) {
     EXPECT_NE(w.TextColour("编辑框2"), kGrey) << c.what;
     c.change(w, b);
     EXPECT_EQ(w.TextColour("编辑框2"), kGrey) << c.what;
+    EXPECT_EQ(w.MarkOf("编辑框2"), Mark::Stale) << "more than its colour says so: " << c.what;
     EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), messages::kStale)) << c.what;
     Calculate(w);
     EXPECT_NE(w.TextColour("编辑框2"), kGrey) << "a new calculation is not grey: " << c.what;

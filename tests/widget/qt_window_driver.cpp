@@ -145,7 +145,9 @@ class QtWindowDriver final : public WindowDriver {
   Mark MarkOf(std::string_view control) const override {
     for (QAction* action : Widget(control)->actions()) {
       if (action->objectName() != "corvaneMark") continue;
-      return action->text() == "✓" ? Mark::Match : action->text() == "✗" ? Mark::Mismatch : Mark::Unknown;
+      const QString words = action->text();
+      return words.startsWith("✓") ? Mark::Match : words.startsWith("✗") ? Mark::Mismatch
+           : words.startsWith("?") ? Mark::Unknown : Mark::Stale;
     }
     return Mark::None;
   }

@@ -1,0 +1,44 @@
+#pragma once
+// How the result box looks, the same on every system: the colours of its
+// texts and marks, each readable against the box's own white at 4.5:1 or
+// more (WCAG AA), and the marks as figures of lines in a unit square, which
+// a binding draws at whatever size the window has.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "runtime/core/adapter.h"
+
+namespace corvane::look {
+
+// Colours are 0xBBGGRR, red in the low byte, as the form writes them.
+inline constexpr std::uint32_t kText = 0x000000;      // a digest on the box's white
+inline constexpr std::uint32_t kHint = 0x6B6B6B;      // the hint of an empty box
+inline constexpr std::uint32_t kStale = 0x6B6B6B;     // a digest whose input has changed
+inline constexpr std::uint32_t kMatch = 0x007A00;     // green
+inline constexpr std::uint32_t kMismatch = 0x0000CC;  // red
+inline constexpr std::uint32_t kUnknown = 0x0059B3;   // orange: a ? and the warning sign
+
+// WCAG 2's contrast ratio of two colours: from 1 (alike) to 21.
+double ContrastRatio(std::uint32_t a, std::uint32_t b);
+
+struct Point {
+  double x, y;  // 0..1, from the top left
+};
+
+// A mark as lines: strokes of `width` (in the square's units), round at
+// their ends, and dots (filled circles of that width).
+struct Figure {
+  std::uint32_t colour;
+  double width;
+  std::vector<std::vector<Point>> strokes;
+  std::vector<Point> dots;
+};
+
+// The mark beside a digest; nullopt for none.
+std::optional<Figure> FigureOf(Mark mark);
+// The sign before a digest of another file than the input box shows.
+Figure WarningFigure();
+
+}  // namespace corvane::look
