@@ -1,11 +1,15 @@
 #include "runtime/win32/scaling.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "runtime/win32/window_builder.h"
+
 namespace corvane::win32 {
 
 namespace {
 
 constexpr int kFormFontPixels = 12;  // 9 points at 96 DPI: the form's own font
-constexpr DWORD kFrame = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 template <typename Function>
 Function Find(const wchar_t* module, const char* name) {
@@ -112,7 +116,7 @@ void LayOut(const Form& form, HWND window, const std::vector<HWND>& controls, co
   RECT frame{0, 0, client.width, client.height};
   using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
   static const auto adjust = Find<AdjustForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
-  if (!(adjust && adjust(&frame, kFrame, FALSE, 0, dpi))) AdjustWindowRectEx(&frame, kFrame, FALSE, 0);
+  if (!(adjust && adjust(&frame, kWindowFrame, FALSE, 0, dpi))) AdjustWindowRectEx(&frame, kWindowFrame, FALSE, 0);
   SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   for (std::size_t i = 0; i < controls.size(); ++i) {

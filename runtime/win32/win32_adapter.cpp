@@ -3,19 +3,54 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
 
+#include "runtime/core/look.h"
 #include "runtime/win32/file_dialog.h"
+#include "runtime/win32/scaling.h"
 #include "runtime/win32/input_filter.h"
 #include "runtime/win32/window_builder.h"
 
 namespace corvane::win32 {
 
 namespace {
+
+// A mark's side at 96 DPI.
+constexpr int kSignPixels = 14;
+
+// A figure of lines in a unit square, drawn as vectors into `box` at the
+// box's own size: round pens as wide as the figure says.
+void DrawFigure(HDC dc, const look::Figure& figure, RECT box) {
+  const int side = box.right - box.left;
+  const auto at = [&](const look::Point& p) {
+    return POINT{box.left + static_cast<LONG>(p.x * side + 0.5), box.top + static_cast<LONG>(p.y * side + 0.5)};
+  };
+  const COLORREF colour = static_cast<COLORREF>(figure.colour);
+  const LOGBRUSH solid{BS_SOLID, colour, 0};
+  const DWORD width = std::max<DWORD>(1, static_cast<DWORD>(figure.width * side + 0.5));
+  HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, width, &solid, 0, nullptr);
+  HBRUSH brush = CreateSolidBrush(colour);
+  const HGDIOBJ old_pen = SelectObject(dc, pen), old_brush = SelectObject(dc, brush);
+  for (const auto& stroke : figure.strokes) {
+    std::vector<POINT> points;
+    for (const look::Point& p : stroke) points.push_back(at(p));
+    Polyline(dc, points.data(), static_cast<int>(points.size()));
+  }
+  const int radius = std::max(1, static_cast<int>(figure.width * side * 0.6 + 0.5));
+  for (const look::Point& dot : figure.dots) {
+    const POINT c = at(dot);
+    Ellipse(dc, c.x - radius, c.y - radius, c.x + radius + 1, c.y + radius + 1);
+  }
+  SelectObject(dc, old_pen);
+  SelectObject(dc, old_brush);
+  DeleteObject(pen);
+  DeleteObject(brush);
+}
 
 std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 
@@ -87,11 +122,11 @@ bool ChangesText(UINT message) {
 }  // namespace
 
 Win32Adapter::Win32Adapter() {
-  const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};  // the tooltips
-  InitCommonControlsEx(&classes);
-  // The system's Chinese interface font, 9 points.
-  font_ = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"SimSun");
+  DeclareDpiAwareness();
+  if (!visual_styles_.active()) {  // common controls 5 still have tooltips
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
+    InitCommonControlsEx(&classes);
+  }
 }
 
 Win32Adapter::~Win32Adapter() {
@@ -100,7 +135,6 @@ Win32Adapter::~Win32Adapter() {
   for (const auto& [id, built] : windows_) open.push_back(built.hwnd);
   for (HWND hwnd : open) DestroyWindow(hwnd);
   for (auto& [colour, brush] : brushes_) DeleteObject(brush);
-  DeleteObject(font_);
 }
 
 void Win32Adapter::BuildWindow(const Form& form) {
@@ -110,7 +144,7 @@ void Win32Adapter::BuildWindow(const Form& form) {
   // The window is known before its controls exist: messages that come
   // while they are created find only those already built.
   built.hwnd = CreateFormWindow(form, &WindowProc, this);
-  CreateFormControls(form, built.hwnd, font_, built.controls);
+  CreateFormControls(form, built.hwnd, nullptr, built.controls);
   for (std::size_t i = 0; i < built.controls.size(); ++i) {
     const FormEntry& entry = form.controls()[i];
     if (entry.type != TypeCode::EditBox || !built.controls[i]) continue;
@@ -122,9 +156,39 @@ void Win32Adapter::BuildWindow(const Form& form) {
   built.tooltip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, built.hwnd, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(built.tooltip, TTM_SETMAXTIPWIDTH, 0, 480);  // lines break where the text says
+  ApplyDpi(form.window_id, win32::DpiOf(built.hwnd));
   ShowWindow(built.hwnd, SW_SHOWNORMAL);
   UpdateWindow(built.hwnd);
+}
+
+// The font, the form's scale and the tooltip's width follow the DPI; the
+// marks and the hint are drawn at it when next painted.
+void Win32Adapter::ApplyDpi(std::uint32_t id, UINT dpi) {
+  Built& built = windows_.at(id);
+  const HFONT old = built.font;
+  built.dpi = dpi;
+  built.font = CreateFormFont(dpi);
+  LayOut(*forms_.at(id), built.hwnd, built.controls, ScaleOf(built.font), dpi, built.font);
+  SendMessageW(built.tooltip, WM_SETFONT, reinterpret_cast<WPARAM>(built.font), FALSE);
+  // Lines break where the text says, not inside a path or a word.
+  SendMessageW(built.tooltip, TTM_SETMAXTIPWIDTH, 0, AtDpi(960, dpi));
+  for (std::size_t i = 0; i < built.controls.size(); ++i) {
+    if (!built.controls[i] || !built.marks.count(static_cast<int>(i))) continue;
+    SetMargins(built, static_cast<int>(i));
+  }
+  if (old) DeleteObject(old);
+}
+
+UINT Win32Adapter::DpiOf(std::uint32_t window) const {
+  const auto it = windows_.find(window);
+  return it == windows_.end() ? 96 : it->second.dpi;
+}
+
+// Room at the box's ends for the mark and the warning sign.
+void Win32Adapter::SetMargins(Built& built, int index) {
+  const int sign = AtDpi(kSignPixels + 4, built.dpi);
+  SendMessageW(built.controls[index], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+               MAKELPARAM(built.warnings[index] ? sign : 0, built.marks[index] == Mark::None ? 0 : sign));
 }
 
 HWND Win32Adapter::Window(std::uint32_t window) const {
@@ -150,7 +214,11 @@ Mark Win32Adapter::MarkOf(ControlRef control) const {
   return it->second.marks.at(control.index);
 }
 
+// The box's cue banner, or the hint painted over it.
 std::wstring Win32Adapter::HintOf(ControlRef control) const {
+  HWND hwnd = Control(control);
+  wchar_t cue[256] = L"";
+  if (hwnd && SendMessageW(hwnd, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue), std::size(cue)) && *cue) return cue;
   const auto it = windows_.find(control.window);
   if (it == windows_.end() || !it->second.hints.count(control.index)) return {};
   return it->second.hints.at(control.index);
@@ -234,8 +302,7 @@ void Win32Adapter::Decorate(ControlRef control, Mark mark, bool warning, std::u1
   Built& built = windows_.at(control.window);
   built.marks[control.index] = mark;
   built.warnings[control.index] = warning;
-  SendMessageW(hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-               MAKELPARAM(warning ? 18 : 0, mark == Mark::None ? 0 : 18));
+  SetMargins(built, control.index);
   std::wstring text = Wide(description);
   TOOLINFOW tool{};
   tool.cbSize = sizeof tool;
@@ -265,11 +332,17 @@ void Win32Adapter::Announce(std::uint32_t window, std::u16string_view text) {
   }
 }
 
-void Win32Adapter::SetHint(ControlRef control, std::u16string_view hint) {
-  if (HWND hwnd = Control(control)) {
-    windows_.at(control.window).hints[control.index] = Wide(hint);
-    InvalidateRect(hwnd, nullptr, TRUE);
-  }
+// Common controls 6 show the hint themselves (a cue banner, in the theme's
+// grey); common controls 5 get it painted over the box.
+void Win32Adapter::SetHint(ControlRef control, std::u16string_view hint, std::optional<std::uint32_t> colour) {
+  HWND hwnd = Control(control);
+  if (!hwnd) return;
+  Built& built = windows_.at(control.window);
+  if (visual_styles_.active() && SendMessageW(hwnd, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(Wide(hint).c_str())))
+    return;
+  built.hints[control.index] = Wide(hint);
+  built.hint_colours[control.index] = colour;
+  InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 // A clipboard that a window of this program owns holds nothing it expects.
@@ -298,43 +371,17 @@ void Win32Adapter::PaintOver(HWND edit, ControlRef control) {
   HGDIOBJ font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
   SetBkMode(dc, TRANSPARENT);
   if (empty && !hint.empty()) {
-    SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    const std::optional<std::uint32_t> colour = built.hint_colours[control.index];
+    SetTextColor(dc, colour ? static_cast<COLORREF>(*colour) : GetSysColor(COLOR_GRAYTEXT));
     RECT text = area;
-    text.left += 2;
+    text.left += AtDpi(2, built.dpi);
     DrawTextW(dc, hint.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
-  if (mark == Mark::Unknown) {
-    RECT sign = area;
-    sign.left = area.right - 16;
-    SetTextColor(dc, RGB(204, 102, 0));
-    DrawTextW(dc, L"?", 1, &sign, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  } else if (mark != Mark::None) {
-    // Drawn with lines, not a glyph: every font has them.
-    HPEN pen = CreatePen(PS_SOLID, 2, mark == Mark::Match ? RGB(0, 128, 0) : RGB(255, 0, 0));
-    HGDIOBJ old_pen = SelectObject(dc, pen);
-    const int x = area.right - 14, y = (area.top + area.bottom) / 2;
-    if (mark == Mark::Match) {
-      const POINT tick[] = {{x, y}, {x + 3, y + 4}, {x + 10, y - 5}};
-      Polyline(dc, tick, 3);
-    } else {
-      const POINT one[] = {{x, y - 4}, {x + 9, y + 5}}, other[] = {{x + 9, y - 4}, {x, y + 5}};
-      Polyline(dc, one, 2);
-      Polyline(dc, other, 2);
-    }
-    DeleteObject(SelectObject(dc, old_pen));
-  }
-  if (warning) {
-    // A triangle with an exclamation mark, in orange.
-    HPEN pen = CreatePen(PS_SOLID, 2, RGB(204, 102, 0));
-    HGDIOBJ old_pen = SelectObject(dc, pen);
-    const int x = area.left + 2, y = (area.top + area.bottom) / 2;
-    const POINT triangle[] = {{x + 6, y - 6}, {x + 12, y + 5}, {x, y + 5}, {x + 6, y - 6}};
-    Polyline(dc, triangle, 4);
-    const POINT bar[] = {{x + 6, y - 2}, {x + 6, y + 1}}, dot[] = {{x + 6, y + 3}, {x + 6, y + 4}};
-    Polyline(dc, bar, 2);
-    Polyline(dc, dot, 2);
-    DeleteObject(SelectObject(dc, old_pen));
-  }
+  const int side = AtDpi(kSignPixels, built.dpi), gap = AtDpi(2, built.dpi);
+  const int top = (area.top + area.bottom - side) / 2;
+  if (const std::optional<look::Figure> figure = look::FigureOf(mark))
+    DrawFigure(dc, *figure, {area.right - side - gap, top, area.right - gap, top + side});
+  if (warning) DrawFigure(dc, look::WarningFigure(), {area.left + gap, top, area.left + gap + side, top + side});
   SelectObject(dc, font);
   ReleaseDC(edit, dc);
 }
@@ -415,6 +462,13 @@ LRESULT Win32Adapter::Handle(std::uint32_t id, HWND hwnd, UINT message, WPARAM w
     case WM_DROPFILES:
       Drop(id, reinterpret_cast<HDROP>(wparam));
       return 0;
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another DPI: laid out again, where Windows suggests.
+      ApplyDpi(id, HIWORD(wparam));
+      const RECT* suggested = reinterpret_cast<const RECT*>(lparam);
+      SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
     case WM_DESTROY:
       windows_.erase(id);
       if (windows_.empty()) PostQuitMessage(0);

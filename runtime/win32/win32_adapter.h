@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "runtime/core/adapter.h"
+#include "runtime/core/form_scale.h"
 #include "runtime/win32/accessibility.h"
+#include "runtime/win32/visual_styles.h"
 
 namespace corvane::win32 {
 
@@ -36,7 +38,7 @@ class Win32Adapter final : public Adapter {
   void SetFocus(ControlRef control) override;
   void SetTextColour(ControlRef control, std::optional<std::uint32_t> colour) override;
   void Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) override;
-  void SetHint(ControlRef control, std::u16string_view hint) override;
+  void SetHint(ControlRef control, std::u16string_view hint, std::optional<std::uint32_t> colour) override;
   void SetAccessibleName(ControlRef control, std::u16string_view name) override;
   void Announce(std::uint32_t window, std::u16string_view text) override;
   std::optional<std::u16string> ForeignClipboardText() const override;
@@ -54,6 +56,9 @@ class Win32Adapter final : public Adapter {
   bool WarningOf(ControlRef control) const;
   std::wstring HintOf(ControlRef control) const;
   HWND Tooltip(std::uint32_t window) const;
+  // The DPI the window is laid out at, and whether common controls 6 draw it.
+  UINT DpiOf(std::uint32_t window) const;
+  bool VisualStylesActive() const { return visual_styles_.active(); }
 
  private:
   struct Built {
@@ -63,7 +68,10 @@ class Win32Adapter final : public Adapter {
     std::map<int, Mark> marks;
     std::map<int, bool> warnings;
     std::map<int, std::wstring> hints;
+    std::map<int, std::optional<std::uint32_t>> hint_colours;
     HWND tooltip = nullptr;
+    UINT dpi = 96;
+    HFONT font = nullptr;
     HWND focus = nullptr;  // the control that had the focus when the window was left
     std::deque<std::function<void()>> tasks;
   };
@@ -78,12 +86,15 @@ class Win32Adapter final : public Adapter {
   bool Dispatch(MSG& message);
   void Paste(HWND edit);
   void PaintOver(HWND edit, ControlRef control);
+  // Lays the window out for `dpi`: its font, its form's scale, its margins.
+  void ApplyDpi(std::uint32_t id, UINT dpi);
+  void SetMargins(Built& built, int index);
   void Drop(std::uint32_t id, HDROP drop);
 
+  VisualStyles visual_styles_;  // first: every window is made under it
   AdapterEvents* events_ = nullptr;
   std::map<std::uint32_t, Built> windows_;
   std::map<std::uint32_t, const Form*> forms_;
-  HFONT font_ = nullptr;
   std::map<std::uint32_t, HBRUSH> brushes_;  // by colour
   WNDPROC edit_proc_ = nullptr;
   Accessibility accessibility_;

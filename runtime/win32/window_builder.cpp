@@ -8,7 +8,6 @@ namespace corvane::win32 {
 
 namespace {
 
-constexpr DWORD kFrame = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;  // fixed size
 
 std::wstring Wide(const char* utf8) {
   const std::u16string text = unicode::Utf8ToUtf16(utf8 ? utf8 : "");
@@ -54,8 +53,8 @@ HWND CreateFormWindow(const Form& form, WNDPROC procedure, void* owner) {
 
   const FormEntry& own = form.window();
   RECT frame{0, 0, own.width, own.height};
-  AdjustWindowRectEx(&frame, kFrame, FALSE, 0);
-  return CreateWindowExW(0, kWindowClass, Caption(own).c_str(), kFrame, own.left, own.top, frame.right - frame.left,
+  AdjustWindowRectEx(&frame, kWindowFrame, FALSE, 0);
+  return CreateWindowExW(0, kWindowClass, Caption(own).c_str(), kWindowFrame, own.left, own.top, frame.right - frame.left,
                          frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr), owner);
 }
 

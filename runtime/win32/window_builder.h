@@ -10,8 +10,11 @@
 namespace corvane::win32 {
 
 inline constexpr wchar_t kWindowClass[] = L"CorvaneWindow";
+// A fixed frame: a caption, the system menu and a minimize button.
+inline constexpr DWORD kWindowFrame = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-// Creates the window, sized so that its client area has the form's size.
+// Creates the window, sized so that its client area has the form's size
+// (LayOut then scales it to the window's DPI and font).
 HWND CreateFormWindow(const Form& form, WNDPROC procedure, void* owner);
 
 // Creates the form's controls into `controls` (in the form's order; null for

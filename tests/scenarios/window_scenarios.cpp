@@ -16,6 +16,7 @@
 #include "runtime/text/cp936.h"
 #include "runtime/text/unicode.h"
 #include "runtime/md5/md5.h"
+#include "runtime/core/form_scale.h"
 #include "runtime/core/look.h"
 #include "runtime/core/messages.h"
 #include "tests/scenarios/window_driver.h"
@@ -91,13 +92,17 @@ void ExpectWasRunning(const SlowDigest& slow) {
 
 // ---- The scenarios
 
+// At the form's own font and 96 DPI, exactly the form's geometry; larger,
+// the form scaled as a whole (to a pixel, for rounding).
 void TheWindowIsBuiltFromItsForm(WindowDriver& w) {
   const FormEntry& own = kMainWindowForm.window();
   EXPECT_EQ(w.Caption("MainWindow"), unicode::Utf8ToUtf16(own.settings->caption));
   const std::optional<Rect> client = w.Geometry("MainWindow");
   ASSERT_TRUE(client);
-  EXPECT_EQ(client->width, own.width);
-  EXPECT_EQ(client->height, own.height);
+  const FormScale scale{static_cast<double>(client->width) / own.width, static_cast<double>(client->height) / own.height};
+  const bool as_laid_out = scale == FormScale{};
+  EXPECT_GE(scale.x, 1.0);
+  EXPECT_GE(scale.y, 1.0);
   EXPECT_FALSE(w.Resizable());
   for (const FormEntry& entry : kMainWindowForm.controls()) {
     SCOPED_TRACE(entry.name);
@@ -107,7 +112,15 @@ void TheWindowIsBuiltFromItsForm(WindowDriver& w) {
       continue;
     }
     ASSERT_TRUE(at);
-    EXPECT_EQ(*at, (Rect{entry.left, entry.top, entry.width, entry.height}));
+    const Box box = Scaled(entry, scale);
+    if (as_laid_out) {
+      EXPECT_EQ(*at, (Rect{entry.left, entry.top, entry.width, entry.height}));
+    } else {
+      EXPECT_NEAR(at->left, box.left, 1);
+      EXPECT_NEAR(at->top, box.top, 1);
+      EXPECT_NEAR(at->width, box.width, 1);
+      EXPECT_NEAR(at->height, box.height, 1);
+    }
     EXPECT_TRUE(w.Visible(entry.name));
     EXPECT_TRUE(w.Enabled(entry.name));
     EXPECT_EQ(w.TabStop(entry.name), entry.tab_stop());

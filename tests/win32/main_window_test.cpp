@@ -6,12 +6,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 #include <oleacc.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -122,6 +124,67 @@ TEST_F(MainWindow, ADigestShownIsAnnouncedByTheResultBox) {
   for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
   UnhookWinEvent(hook);
   EXPECT_NE(std::find(changed.begin(), changed.end(), Hwnd(编辑框2)), changed.end());
+}
+
+// Common controls 6, active without a manifest: the hint is the edit box's
+// own cue banner, and Ctrl+A selects a box's whole text.
+TEST_F(MainWindow, CommonControlsSixDrawTheWindow) {
+  EXPECT_TRUE(adapter_.VisualStylesActive());
+  wchar_t cue[128] = L"";
+  SendMessageW(Hwnd(编辑框2), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue), std::size(cue));
+  EXPECT_NE(std::wstring(cue).find(L"MD5"), std::wstring::npos) << "the hint is the box's cue banner";
+  HWND input = Hwnd(编辑框1);
+  SetFocus(input);
+  SendMessageW(input, WM_CHAR, L'a', 1);
+  SendMessageW(input, WM_CHAR, L'b', 1);
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  PostMessageW(input, WM_KEYDOWN, 'A', 1);
+  adapter_.RunPendingEvents();
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  DWORD from = 1, to = 0;
+  SendMessageW(input, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+  EXPECT_EQ(from, 0u);
+  EXPECT_EQ(to, 2u) << "Ctrl+A selects the whole text";
+}
+
+// The window at the DPI Windows gives it (96, 144, 192 as the tests run):
+// the form grows with it, exactly the form at 96, and no control's text is
+// cut off. CORVANE_WINE_DPI names the DPI the test prefix was made with.
+TEST_F(MainWindow, AtItsDpiTheFormGrowsAndNoTextIsCutOff) {
+  const UINT dpi = adapter_.DpiOf(kMainWindow.window);
+  if (const char* expected = std::getenv("CORVANE_WINE_DPI")) EXPECT_EQ(dpi, static_cast<UINT>(std::atoi(expected)));
+  RECT client;
+  GetClientRect(adapter_.Window(kMainWindow.window), &client);
+  if (dpi == 96) {
+    EXPECT_EQ(client.right, 353);
+    EXPECT_EQ(client.bottom, 171);
+  }
+  EXPECT_NEAR(client.right, 353.0 * dpi / 96, 353.0 * dpi / 96 / 10);
+  EXPECT_NEAR(client.bottom, 171.0 * dpi / 96, 171.0 * dpi / 96 / 10);
+  for (const FormEntry& entry : MainWindowForm().controls()) {
+    if (!entry.settings || !entry.settings->caption) continue;
+    SCOPED_TRACE(entry.name);
+    HWND control = Hwnd({kMainWindow.window, entry.id, entry.type});
+    HDC dc = GetDC(control);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    const std::wstring caption = TextOf(control);
+    SIZE text{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    RECT room;
+    GetClientRect(control, &room);
+    // What the control's look takes beside its text: a radio's circle, a button's edges.
+    const int chrome = entry.type == TypeCode::RadioButton ? MulDiv(20, dpi, 96)
+                       : entry.type == TypeCode::Button    ? MulDiv(8, dpi, 96)
+                                                           : 0;
+    EXPECT_LE(text.cx + chrome, room.right) << "the text is " << text.cx << " wide";
+    EXPECT_LE(text.cy, room.bottom);
+  }
 }
 
 // A long digest of a scripted file that takes a second to read.

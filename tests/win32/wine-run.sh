@@ -5,7 +5,9 @@
 #   wine-run.sh PROGRAM.exe [ARGS...]    or    wine-run.sh --stop
 set -euo pipefail
 
-prefix=${CORVANE_WINEPREFIX:-${TMPDIR:-/tmp}/corvane-wine-$(id -u)}
+# CORVANE_WINE_DPI makes (and uses) a prefix of its own at that DPI.
+dpi=${CORVANE_WINE_DPI:-}
+prefix=${CORVANE_WINEPREFIX:-${TMPDIR:-/tmp}/corvane-wine-$(id -u)${dpi:+-$dpi}}
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 # --stop ends every Wine process of the test prefix, before its display goes.
@@ -24,6 +26,9 @@ fi
   flock 9
   if [ ! -f "$prefix/.corvane-ready" ]; then
     wineboot -i >/dev/null 2>&1
+    if [ -n "$dpi" ]; then
+      wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    fi
     for font in SimSun "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft YaHei"; do
       wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
     done
