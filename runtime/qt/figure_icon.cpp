@@ -39,9 +39,10 @@ class FigureEngine final : public QIconEngine {
     return scaledPixmap(size, mode, state, 1.0);
   }
 
-  // Drawn at the screen's own pixels, not scaled up from a smaller bitmap.
+  // Drawn at the screen's own pixels (Qt asks in them), not scaled up from
+  // a smaller bitmap.
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-    QPixmap pixmap(size * scale);
+    QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     {
       QPainter painter(&pixmap);

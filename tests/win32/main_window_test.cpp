@@ -156,7 +156,9 @@ TEST_F(MainWindow, CommonControlsSixDrawTheWindow) {
 // cut off. CORVANE_WINE_DPI names the DPI the test prefix was made with.
 TEST_F(MainWindow, AtItsDpiTheFormGrowsAndNoTextIsCutOff) {
   const UINT dpi = adapter_.DpiOf(kMainWindow.window);
-  if (const char* expected = std::getenv("CORVANE_WINE_DPI")) EXPECT_EQ(dpi, static_cast<UINT>(std::atoi(expected)));
+  if (const char* expected = std::getenv("CORVANE_WINE_DPI")) {
+    EXPECT_EQ(dpi, static_cast<UINT>(std::atoi(expected)));
+  }
   RECT client;
   GetClientRect(adapter_.Window(kMainWindow.window), &client);
   if (dpi == 96) {
@@ -185,6 +187,24 @@ TEST_F(MainWindow, AtItsDpiTheFormGrowsAndNoTextIsCutOff) {
     EXPECT_LE(text.cx + chrome, room.right) << "the text is " << text.cx << " wide";
     EXPECT_LE(text.cy, room.bottom);
   }
+}
+
+// Moved to a monitor of twice the DPI, the window is laid out again there.
+TEST_F(MainWindow, MovedToAnotherDpiItIsLaidOutAgain) {
+  HWND window = adapter_.Window(kMainWindow.window);
+  const UINT dpi = adapter_.DpiOf(kMainWindow.window);
+  RECT before, suggested;
+  GetClientRect(window, &before);
+  GetWindowRect(window, &suggested);
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi * 2, dpi * 2), reinterpret_cast<LPARAM>(&suggested));
+  RECT after;
+  GetClientRect(window, &after);
+  EXPECT_EQ(adapter_.DpiOf(kMainWindow.window), dpi * 2);
+  EXPECT_NEAR(after.right, before.right * 2, before.right * 2 / 10);
+  EXPECT_NEAR(after.bottom, before.bottom * 2, before.bottom * 2 / 10);
+  RECT box;
+  GetClientRect(Hwnd(编辑框2), &box);
+  EXPECT_GT(box.right, 600) << "the controls grew with it";
 }
 
 // A long digest of a scripted file that takes a second to read.
