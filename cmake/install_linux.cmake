@@ -9,6 +9,17 @@ set(CORVANE_MAINTAINER "鸦巢工坊 <packages@corvane.org>" CACHE STRING
     "The package's maintainer as Debian writes it, Name <address>")
 set(CORVANE_HOMEPAGE "https://corvane.org" CACHE STRING "The project's home page")
 
+# What "Open With" offers Corvane for: any file, and those a checksum is
+# wanted of most (disk images, archives, packages, installers) and the
+# checksum lists themselves (text/x-checksum, which the package defines).
+set(CORVANE_MIME_TYPES "application/octet-stream;\
+application/x-cd-image;application/x-raw-disk-image;application/x-apple-diskimage;application/x-compressed-iso;\
+application/x-iso9660-appimage;application/zip;application/x-tar;application/gzip;application/x-compressed-tar;\
+application/x-xz;application/x-xz-compressed-tar;application/x-bzip;application/x-bzip-compressed-tar;\
+application/zstd;application/x-zstd-compressed-tar;application/x-7z-compressed;application/vnd.rar;\
+application/vnd.debian.binary-package;application/x-rpm;application/vnd.android.package-archive;application/x-msi;\
+application/x-ms-dos-executable;text/x-checksum;")
+
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(staged ${CMAKE_BINARY_DIR}/packaging)
 configure_file(${packaging}/${CORVANE_APP_ID}.desktop.in ${staged}/${CORVANE_APP_ID}.desktop @ONLY)
@@ -26,8 +37,23 @@ endforeach()
 add_custom_target(corvane_packaging ALL DEPENDS ${compressed})
 
 install(TARGETS corvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# No compiler's notes in the installed program, as Debian's own strip leaves it.
+install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+                                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/corvane\")")
 install(FILES ${staged}/${CORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${staged}/${CORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${packaging}/${CORVANE_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${CORVANE_APP_ID}.xml)
+# "用 Corvane 计算 MD5" in each file manager's own place: Dolphin's service
+# menus, Nemo's actions, a nautilus-python extension. (Thunar keeps its
+# custom actions in one file per user, which a package must not write.)
+set(file_managers ${packaging}/file-managers)
+install(FILES ${file_managers}/dolphin.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus
+        RENAME ${CORVANE_APP_ID}.desktop)
+install(FILES ${file_managers}/corvane.nemo_action DESTINATION ${CMAKE_INSTALL_DATADIR}/nemo/actions
+        RENAME ${CORVANE_APP_ID}.nemo_action)
+install(FILES ${file_managers}/nautilus.py DESTINATION ${CMAKE_INSTALL_DATADIR}/nautilus-python/extensions
+        RENAME corvane.py)
 foreach(size ${CORVANE_PNG_SIZES})
   install(FILES ${CORVANE_ICON_DIR}/corvane-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${CORVANE_APP_ID}.png)
@@ -62,6 +88,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries it links: Qt's X11 platform plugin, Qt's own Chinese
 # texts (its file dialog) and a CJK font.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-wqy-microhei | fonts-noto-cjk")
+# Wayland's own platform plugin (without it Qt runs through XWayland), and
+# what Nautilus needs to load the context menu's extension.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-nautilus")
 set(CPACK_STRIP_FILES ON)
 # Only the program's own component: no test or benchmark goes in.
 set(CPACK_COMPONENTS_ALL Unspecified)

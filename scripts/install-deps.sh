@@ -22,7 +22,7 @@ BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgl-dev libssl-
 # bus with AT-SPI and pyatspi for the screen reader's view, clang for the
 # fuzzer, and for the Windows program mingw-w64, Wine and icoutils.
 TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xdotool xclip x11-utils
-               dbus at-spi2-core python3-pyatspi qt6ct
+               dbus at-spi2-core python3-pyatspi qt6ct libglib2.0-bin shared-mime-info
                imagemagick clang libclang-rt-14-dev dpkg-dev desktop-file-utils qt6-qpa-plugins
                lintian appstream librsvg2-bin man-db)
 WINDOWS_PACKAGES=(mingw-w64 wine wine64 icoutils)

@@ -20,7 +20,11 @@ expected="./usr/bin/corvane
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
 ./usr/share/man/man1/corvane.1.gz
 ./usr/share/doc/corvane/copyright
-./usr/share/doc/corvane/changelog.gz"
+./usr/share/doc/corvane/changelog.gz
+./usr/share/mime/packages/$id.xml
+./usr/share/kio/servicemenus/$id.desktop
+./usr/share/nemo/actions/$id.nemo_action
+./usr/share/nautilus-python/extensions/corvane.py"
 for size in 16 24 32 48 64 128 256; do
   expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
@@ -35,6 +39,15 @@ grep -qx "Icon=$id" "$entry" || fail "the icon is not named by the id"
 grep -qx 'Exec=corvane %f' "$entry" || fail "Exec does not pass the file it is opened with"
 grep -q '^Comment\[zh_CN\]=.*MD5' "$entry" || fail "no Chinese comment"
 grep -qx "X-Corvane-Version=$version" "$entry" || fail "desktop entry version"
+for key in 'TryExec=corvane' 'StartupNotify=true' "StartupWMClass=$id"; do
+  grep -qx "$key" "$entry" || fail "the desktop entry lacks $key"
+done
+for type in application/octet-stream application/x-cd-image application/zip application/vnd.debian.binary-package \
+            text/x-checksum; do
+  grep -q "^MimeType=.*$type;" "$entry" || fail "the desktop entry is not offered for $type"
+done
+/usr/bin/python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' "$root/usr/share/mime/packages/$id.xml" ||
+  fail "the MIME type of checksum lists is no XML"
 for size in 16 24 32 48 64 128 256; do
   identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -qx "${size}x${size}" ||
     fail "icon ${size}x${size} has another size"
@@ -56,15 +69,17 @@ for part in 'corvane \[FILE\]' '--help' '--version' 'MD5SUMS' 'EXIT STATUS'; do
   grep -q -- "$part" "$root/man.txt" || fail "the manual page lacks $part"
 done
 
-lint=$(lintian "$deb" 2>&1 | grep -v 'running with root privileges' || true)
-! grep -qE '^[EW]: ' <<<"$lint" || fail "lintian: $lint"
+# Not even an informational tag: hardened, stripped of .comment, and so on.
+lint=$(lintian -I "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+! grep -qE '^[EWI]: ' <<<"$lint" || fail "lintian: $lint"
 
 [ "$(dpkg-deb -f "$deb" Package)" = corvane ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
 dpkg-deb -f "$deb" Maintainer | grep -qv 'localhost' || fail "the maintainer's address is on localhost"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "no extended description"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n fonts-wqy-microhei; do
+for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libssl3 qt6-qpa-plugins qt6-translations-l10n fonts-wqy-microhei; do
   grep -q "$dependency" <<<"$depends" || fail "no dependency on $dependency: $depends"
 done
-echo "ok: lintian finds no error or warning; appstreamcli, man and the SVG agree: $depends"
+dpkg-deb -f "$deb" Recommends | grep -q qt6-wayland || fail "qt6-wayland is not recommended"
+echo "ok: lintian -I finds nothing; appstreamcli, man and the SVG agree: $depends"

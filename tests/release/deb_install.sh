@@ -18,6 +18,18 @@ entry=/usr/share/applications/org.corvane.Corvane.desktop
 [ -f "$entry" ] || fail "no desktop entry installed"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 
+# "Open With" offers Corvane for a disk image, for any file, and for a
+# checksum list, as the system's MIME database and desktop entries say.
+printf 'not a real image' > "$scratch/ubuntu.iso"
+printf '%s  ubuntu.iso\n' 0123456789abcdef0123456789abcdef > "$scratch/MD5SUMS"
+for file in "$scratch/ubuntu.iso" "$scratch/MD5SUMS" ""; do
+  type=application/octet-stream
+  [ -n "$file" ] && type=$(gio info -a standard::content-type "$file" | sed -n 's/.*standard::content-type: //p')
+  offered=$(gio mime "$type")
+  grep -q "$(basename "$entry")" <<<"$offered" || fail "Open With does not offer Corvane for $type: $offered"
+  echo "ok: Open With offers Corvane for $type"
+done
+
 file="$scratch/opened.txt"
 printf 'opened with Corvane\n' > "$file"
 [[ "$exec_line" == *' %f' ]] || fail "Exec takes no file: $exec_line"

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The file managers' "用 Corvane 计算 MD5", each from the file the package
+# installs and read as its file manager reads it: Dolphin's service menu,
+# Nemo's action and the nautilus-python extension. Each is valid for its
+# file manager, and its command, run on a file whose name has spaces and
+# Chinese in it, opens the built program showing that file's digest.
+#   file_manager_actions.sh PROGRAM PACKAGING_SOURCE_DIR
+source "$(dirname "$0")/../e2e/x11.sh"
+source "$(dirname "$0")/../e2e/main_window.sh"
+program=$(realpath "$1")
+actions=$2/file-managers
+
+scratch=$(mktemp -d)
+trap 'cleanup; rm -rf "$scratch"' EXIT
+file="$scratch/下载 文件 (1).iso"
+head -c 100000 /dev/urandom > "$file"
+digest=$(md5sum < "$file" | cut -d' ' -f1)
+start_display
+
+# run_and_check WHAT ARGUMENT...: the command, with "corvane" the built program.
+run_and_check() {
+  local what=$1
+  shift
+  [ "$1" = corvane ] || fail "$what runs $1, not corvane"
+  shift
+  "$program" "$@" &
+  local pid=$!
+  E2E_PIDS+=($pid)
+  local window
+  window=$(wait_window Corvane)
+  expect_box "$window" "${RESULT[@]}" "$digest" "$what opens the file's digest"
+  cancel_ends "$window" "$pid"
+}
+
+# Dolphin: a KDE service menu, valid but for its type, Service, which the
+# desktop entry specification does not know.
+menu=$actions/dolphin.desktop
+errors=$(desktop-file-validate "$menu" 2>&1 | grep -v 'but the type is "Service"' || true)
+[ -z "$errors" ] || fail "the Dolphin service menu: $errors"
+exec_line=$(awk '/^\[Desktop Action checksum\]/ { on = 1 } on && /^Exec=/ { sub(/^Exec=/, ""); print; exit }' "$menu")
+[ "$exec_line" = "corvane %f" ] || fail "Dolphin's action runs: $exec_line"
+run_and_check "Dolphin's action" corvane "$file"
+
+# Nemo: %F is the selected file's path, in double quotes (Quote=double),
+# and the line is split as a shell splits it.
+action=$actions/corvane.nemo_action
+grep -qx 'Selection=s' "$action" || fail "the Nemo action is not for one file"
+grep -qx 'Quote=double' "$action" || fail "the Nemo action does not quote the path"
+exec_line=$(sed -n 's/^Exec=//p' "$action")
+eval "words=(${exec_line//%F/\"$file\"})"
+run_and_check "Nemo's action" "${words[@]}"
+
+# Nautilus: the extension, loaded with Nautilus stood in for.
+mapfile -d '' words < <(/usr/bin/python3 "$(dirname "$0")/nautilus_command.py" "$actions/nautilus.py" "$file")
+run_and_check "Nautilus's menu item" "${words[@]}"
