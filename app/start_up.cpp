@@ -29,6 +29,10 @@ std::filesystem::path Absolute(const std::filesystem::path& path) {
 
 }  // namespace
 
+void OfferProgram(RuntimeCore& core, const std::filesystem::path& program) {
+  core.SetIntegrations(SystemIntegrations(program));
+}
+
 std::optional<int> AnswerOnConsole(const CommandLine& line) {
   switch (line.action) {
     case CommandLine::Action::Run: return std::nullopt;

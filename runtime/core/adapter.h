@@ -43,10 +43,18 @@ class AdapterEvents {
   virtual void CloseRequested(std::uint32_t window) = 0;
   // The text of an edit box changed (by the user, or by the program).
   virtual void Edited(ControlRef control) = 0;
+  // The user chose an item the core put in the window's own menu.
+  virtual void WindowMenuChosen(std::uint32_t window, std::size_t item) = 0;
   // Files (or folders) dropped on the window: their paths.
   virtual void Dropped(std::uint32_t window, const std::vector<std::filesystem::path>& paths) = 0;
   // The same, as the text/uri-list a file manager drops.
   virtual void DroppedUris(std::uint32_t window, std::string_view uri_list) = 0;
+};
+
+// An item of the window's own menu (Windows' system menu, Alt+Space).
+struct WindowMenuItem {
+  std::u16string label;
+  bool checked = false;
 };
 
 // How a digest shows: as it is, agreeing with the expected one, not, beside
@@ -86,6 +94,9 @@ class Adapter {
   virtual void Announce(std::uint32_t window, std::u16string_view text) = 0;
   // The clipboard's text when another program put it there; else nullopt.
   virtual std::optional<std::u16string> ForeignClipboardText() const = 0;
+
+  // Items after the window's own menu's (a toolkit without one shows none).
+  virtual void SetWindowMenu(std::uint32_t window, const std::vector<WindowMenuItem>& items) = 0;
 
   // The system's open-file dialog over `window`; nullopt when cancelled.
   virtual std::optional<std::u16string> AskForFile(std::uint32_t window, std::u16string_view previous) = 0;

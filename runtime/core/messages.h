@@ -32,6 +32,12 @@ inline constexpr char kDropFolder[] = "拖入的是文件夹，请拖入一个�
 inline constexpr char kDropNotLocal[] = "拖入的不是本机上的文件";
 inline constexpr char kDropBadName[] = "拖入的文件名含有空字符，无法打开";
 inline constexpr char kGivenFolder[] = "命令行指定的是文件夹，请指定一个文件";
+// The window's own menu: offers of the program elsewhere in the system.
+inline constexpr char kOfferAdd[] = "加入";
+inline constexpr char kOfferPresent[] = "已加入";
+inline constexpr char kOfferPresentRemove[] = "（点击删除）";
+inline constexpr char kOfferElsewhere[] = "（现有的指向别处的程序，点击改为本程序）";
+inline constexpr char kOfferFailed[] = "无法更改";
 // What a screen reader calls the input box, by what it takes.
 inline constexpr char kInputNameText[] = "要计算的文字";
 inline constexpr char kInputNameFile[] = "要计算的文件";

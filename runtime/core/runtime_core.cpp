@@ -106,6 +106,7 @@ void RuntimeCore::LoadWindow(std::uint32_t window_id) {
   // button that it would press.
   if (const auto input = Named(window_id, form->input_box)) adapter_.SetFocus(*input);
   NameTheInput(window_id);
+  OfferIntegrations(window_id);
   if (!start_message_.empty()) ShowMessage(window_id, std::exchange(start_message_, {}).c_str(), start_failure_);
   if (const auto file = std::exchange(start_file_, std::nullopt)) {
     OpenGiven(window_id, *file, Given::CommandLine);

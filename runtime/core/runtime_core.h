@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,7 @@
 #include "runtime/form.h"
 #include "runtime/core/lineage.h"
 #include "runtime/runtime.h"
+#include "runtime/shell/integrations.h"
 
 namespace corvane {
 
@@ -49,6 +51,7 @@ class RuntimeCore final : public Runtime, public AdapterEvents {
   void Edited(ControlRef control) override;
   void Dropped(std::uint32_t window, const std::vector<std::filesystem::path>& paths) override;
   void DroppedUris(std::uint32_t window, std::string_view uri_list) override;
+  void WindowMenuChosen(std::uint32_t window, std::size_t item) override;
 
   // A file given at start: once the window is loaded, it is opened as if
   // it had been dropped on it. `path` is absolute.
@@ -64,6 +67,9 @@ class RuntimeCore final : public Runtime, public AdapterEvents {
   void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
   // What opens a file to be read (tests put scripted sources here).
   void SetFileOpener(FileOpener opener) { open_ = std::move(opener); }
+  // Where the system may offer the program, on the user's request (tests
+  // put their own here); offered in the window's own menu.
+  void SetIntegrations(std::unique_ptr<Integrations> integrations) { integrations_ = std::move(integrations); }
   // What ends the process (tests catch it).
   void SetExit(std::function<void(int)> exit) { exit_ = std::move(exit); }
 
@@ -93,6 +99,7 @@ class RuntimeCore final : public Runtime, public AdapterEvents {
 
   void Dispatch(ControlRef control, Handler handler);
   void NameTheInput(std::uint32_t window);
+  void OfferIntegrations(std::uint32_t window);
   void OpenGiven(std::uint32_t window, const std::filesystem::path& path, Given how);
   void ShowDigest(ControlRef box, const std::string& digest, DigestRecord record);
   bool ShowsAnotherInput(const Provenance& of) const;
@@ -127,6 +134,7 @@ class RuntimeCore final : public Runtime, public AdapterEvents {
   bool writing_ = false;  // the program sets an edit box's text
 
   Lineage lineage_;
+  std::unique_ptr<Integrations> integrations_;
   std::vector<std::u16string> pasted_;  // texts the user pasted as input, latest last
   std::optional<std::filesystem::path> given_;  // answers the file dialog once
   std::optional<std::filesystem::path> start_file_;

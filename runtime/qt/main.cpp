@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
   corvane::qt::LoadChineseTranslations();
   corvane::qt::QtAdapter adapter;
   corvane::RuntimeCore runtime(corvane::ProgramForms(), adapter);
+  std::error_code unknown;
+  corvane::OfferProgram(runtime, std::filesystem::read_symlink("/proc/self/exe", unknown));
   corvane::GiveToWindow(line, runtime);
   corvane::InstallRuntime(&runtime);
   corvane::ProgramEntry();

@@ -39,6 +39,9 @@ class QtAdapter final : public QObject, public Adapter {
   void Announce(std::uint32_t window, std::u16string_view text) override;
   std::optional<std::u16string> ForeignClipboardText() const override;
   std::optional<std::u16string> AskForFile(std::uint32_t window, std::u16string_view previous) override;
+  // Qt gives a window no menu of the system's to add to; Linux's offers are
+  // the package's.
+  void SetWindowMenu(std::uint32_t, const std::vector<WindowMenuItem>&) override {}
   void BlockInput(bool blocked) override { blocked_ = blocked; }
   void RunPendingEvents() override;
   void Post(std::uint32_t window, std::function<void()> task) override;

@@ -21,6 +21,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 
   corvane::win32::Win32Adapter adapter;
   corvane::RuntimeCore runtime(corvane::ProgramForms(), adapter);
+  std::wstring program(32768, L'\0');
+  program.resize(GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size())));
+  corvane::OfferProgram(runtime, program);
   corvane::GiveToWindow(corvane::ParseCommandLine(arguments), runtime);
   corvane::InstallRuntime(&runtime);
   corvane::ProgramEntry();

@@ -102,6 +102,11 @@ constexpr auto kClipboardWait = std::chrono::milliseconds(250);
 // Runs the window's posted tasks (Post).
 constexpr UINT kRunTask = WM_APP + 1;
 
+// The core's items in the system menu: commands below the system's own
+// (0xF000 on), 16 apart, as WM_SYSCOMMAND keeps the low four bits.
+constexpr UINT kFirstMenuItem = 0x1000;
+constexpr UINT MenuItemId(std::size_t item) { return kFirstMenuItem + 16 * static_cast<UINT>(item); }
+
 bool ChangesText(UINT message) {
   switch (message) {
     case WM_KEYDOWN:
@@ -404,6 +409,20 @@ std::optional<std::u16string> Win32Adapter::AskForFile(std::uint32_t window, std
   return std::u16string(chosen->begin(), chosen->end());
 }
 
+// After a separator, below the system's own items; replaced as a whole.
+void Win32Adapter::SetWindowMenu(std::uint32_t window, const std::vector<WindowMenuItem>& items) {
+  const auto it = windows_.find(window);
+  if (it == windows_.end()) return;
+  Built& built = it->second;
+  HMENU menu = GetSystemMenu(built.hwnd, FALSE);
+  for (std::size_t i = 0; i < built.menu_items; ++i) DeleteMenu(menu, MenuItemId(i), MF_BYCOMMAND);
+  if (built.menu_items == 0 && !items.empty()) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  for (std::size_t i = 0; i < items.size(); ++i)
+    AppendMenuW(menu, MF_STRING | (items[i].checked ? MF_CHECKED : MF_UNCHECKED), MenuItemId(i),
+                Wide(items[i].label).c_str());
+  built.menu_items = items.size();
+}
+
 LRESULT CALLBACK Win32Adapter::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
@@ -438,6 +457,13 @@ LRESULT Win32Adapter::Handle(std::uint32_t id, HWND hwnd, UINT message, WPARAM w
     case WM_CLOSE:
       events_->CloseRequested(id);
       return 0;
+    case WM_SYSCOMMAND: {
+      const UINT command = static_cast<UINT>(wparam & 0xFFF0);
+      const std::size_t items = windows_.at(id).menu_items;
+      if (command < kFirstMenuItem || command >= MenuItemId(items)) break;
+      events_->WindowMenuChosen(id, (command - kFirstMenuItem) / 16);
+      return 0;
+    }
     case WM_ACTIVATE: {
       // The focus leaves with the window and comes back where it was, as in
       // a dialog; the system would leave it on the window itself.

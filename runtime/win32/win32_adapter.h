@@ -43,6 +43,7 @@ class Win32Adapter final : public Adapter {
   void Announce(std::uint32_t window, std::u16string_view text) override;
   std::optional<std::u16string> ForeignClipboardText() const override;
   std::optional<std::u16string> AskForFile(std::uint32_t window, std::u16string_view previous) override;
+  void SetWindowMenu(std::uint32_t window, const std::vector<WindowMenuItem>& items) override;
   void BlockInput(bool blocked) override { blocked_ = blocked; }
   void RunPendingEvents() override;
   void Post(std::uint32_t window, std::function<void()> task) override;
@@ -73,6 +74,7 @@ class Win32Adapter final : public Adapter {
     UINT dpi = 96;
     HFONT font = nullptr;
     HWND focus = nullptr;  // the control that had the focus when the window was left
+    std::size_t menu_items = 0;  // the core's items in the system menu
     std::deque<std::function<void()>> tasks;
   };
 

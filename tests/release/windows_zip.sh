@@ -16,7 +16,7 @@ grep -q 'MD5' "$dir/corvane-$version/README.txt" && grep -q '计算' "$dir/corva
   fail "the README is not the Chinese one"
 cmp -s "$dir/corvane-$version/LICENSE.txt" "$(dirname "$0")/../../LICENSE" || fail "the licence differs"
 x86_64-w64-mingw32-objdump -p "$dir/corvane-$version/corvane.exe" | grep 'DLL Name' |
-  grep -viE 'kernel32|user32|gdi32|comdlg32|comctl32|shell32|msvcrt|bcrypt|ole32|oleaut32|oleacc' && fail "the program needs a DLL that Windows lacks"
+  grep -viE 'kernel32|user32|gdi32|comdlg32|comctl32|shell32|msvcrt|bcrypt|ole32|oleaut32|oleacc|advapi32' && fail "the program needs a DLL that Windows lacks"
 echo "ok: the archive holds corvane.exe, README.txt and LICENSE.txt"
 
 # Stripped of its debug sections and symbols, with its resources exactly as

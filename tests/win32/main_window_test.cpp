@@ -8,6 +8,8 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <oleacc.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 #include <algorithm>
 #include <array>
@@ -15,12 +17,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "app/entry.h"
 #include "app/main_window_form.h"
 #include "checksum/controls.h"
 #include "runtime/core/runtime_core.h"
+#include "runtime/shell/integrations.h"
 #include "runtime/win32/win32_adapter.h"
 #include "tests/scripted_files.h"
 
@@ -205,6 +209,132 @@ TEST_F(MainWindow, MovedToAnotherDpiItIsLaidOutAgain) {
   RECT box;
   GetClientRect(Hwnd(编辑框2), &box);
   EXPECT_GT(box.right, 600) << "the controls grew with it";
+}
+
+// ---- Offering the program in Explorer's context menu and "Send to"
+
+std::wstring RegistryString(const wchar_t* key, const wchar_t* value) {
+  wchar_t data[1024] = L"";
+  DWORD size = sizeof data;
+  if (RegGetValueW(HKEY_CURRENT_USER, key, value, RRF_RT_REG_SZ, nullptr, data, &size) != ERROR_SUCCESS) return L"(none)";
+  return data;
+}
+
+bool KeyExists(const wchar_t* key) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+  RegCloseKey(opened);
+  return true;
+}
+
+std::wstring SendToShortcut() {
+  PWSTR folder = nullptr;
+  SHGetKnownFolderPath(FOLDERID_SendTo, 0, nullptr, &folder);
+  std::wstring path = std::wstring(folder ? folder : L"") + L"\\Corvane（计算 MD5）.lnk";
+  CoTaskMemFree(folder);
+  return path;
+}
+
+std::wstring ShortcutTarget(const std::wstring& shortcut) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  IShellLinkW* link = nullptr;
+  wchar_t target[MAX_PATH] = L"(none)";
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                 reinterpret_cast<void**>(&link)))) {
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+      if (SUCCEEDED(file->Load(shortcut.c_str(), STGM_READ))) link->GetPath(target, MAX_PATH, nullptr, 0);
+      file->Release();
+    }
+    link->Release();
+  }
+  CoUninitialize();
+  return target;
+}
+
+// The window's system menu, after the system's own items: the core's.
+class SystemMenu : public ::testing::Test {
+ protected:
+  void Load(const std::wstring& program) {
+    adapter_ = std::make_unique<win32::Win32Adapter>();
+    runtime_ = std::make_unique<RuntimeCore>(ProgramForms(), *adapter_);
+    runtime_->SetIntegrations(SystemIntegrations(program));
+    InstallRuntime(runtime_.get());
+    LoadWindow(kMainWindow.window);
+  }
+  ~SystemMenu() override { Close(); }
+  void Close() {
+    if (adapter_ && adapter_->Window(kMainWindow.window)) DestroyWindow(adapter_->Window(kMainWindow.window));
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+    }
+    InstallRuntime(nullptr);
+    runtime_.reset();
+    adapter_.reset();
+  }
+  // The last `count` items of the system menu: their words and checks.
+  std::vector<std::pair<std::wstring, bool>> Items(int count = 2) const {
+    HMENU menu = GetSystemMenu(adapter_->Window(kMainWindow.window), FALSE);
+    std::vector<std::pair<std::wstring, bool>> items;
+    for (int i = GetMenuItemCount(menu) - count; i < GetMenuItemCount(menu); ++i) {
+      wchar_t words[256] = L"";
+      GetMenuStringW(menu, static_cast<UINT>(i), words, 256, MF_BYPOSITION);
+      items.emplace_back(words, (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) != 0);
+    }
+    return items;
+  }
+  // Chooses the item as the menu does: WM_SYSCOMMAND with its command.
+  void Choose(int from_last) {
+    HWND window = adapter_->Window(kMainWindow.window);
+    HMENU menu = GetSystemMenu(window, FALSE);
+    const UINT command = GetMenuItemID(menu, GetMenuItemCount(menu) - from_last);
+    SendMessageW(window, WM_SYSCOMMAND, command, 0);
+  }
+
+  std::unique_ptr<win32::Win32Adapter> adapter_;
+  std::unique_ptr<RuntimeCore> runtime_;
+};
+
+TEST_F(SystemMenu, AddsAndTakesBackExplorersVerbAndSendToAsItSays) {
+  const wchar_t* verb = L"Software\\Classes\\*\\shell\\Corvane";
+  const wchar_t* command = L"Software\\Classes\\*\\shell\\Corvane\\command";
+  const bool classes_had_all_files = KeyExists(L"Software\\Classes\\*");
+  ASSERT_FALSE(KeyExists(verb)) << "nothing is there before the user asks";
+  ASSERT_EQ(GetFileAttributesW(SendToShortcut().c_str()), INVALID_FILE_ATTRIBUTES);
+
+  Load(L"C:\\Programs\\Corvane\\corvane.exe");
+  auto items = Items();
+  EXPECT_EQ(items[0], std::make_pair(std::wstring(L"加入资源管理器右键菜单"), false));
+  EXPECT_EQ(items[1], std::make_pair(std::wstring(L"加入“发送到”菜单"), false));
+
+  Choose(2);  // Explorer's context menu
+  EXPECT_EQ(RegistryString(verb, nullptr), L"用 Corvane 计算 MD5");
+  EXPECT_EQ(RegistryString(verb, L"Icon"), L"\"C:\\Programs\\Corvane\\corvane.exe\",0");
+  EXPECT_EQ(RegistryString(command, nullptr), L"\"C:\\Programs\\Corvane\\corvane.exe\" \"%1\"");
+  Choose(1);  // Send to
+  EXPECT_EQ(ShortcutTarget(SendToShortcut()), L"C:\\Programs\\Corvane\\corvane.exe");
+  items = Items();
+  EXPECT_TRUE(items[0].second && items[0].first.find(L"已加入资源管理器右键菜单") == 0) << "it says it is there";
+  EXPECT_TRUE(items[1].second && items[1].first.find(L"已加入“发送到”菜单") == 0);
+
+  // The program moved: both point elsewhere, and adding again repoints them.
+  Close();
+  Load(L"D:\\Moved\\corvane.exe");
+  items = Items();
+  EXPECT_FALSE(items[0].second);
+  EXPECT_NE(items[0].first.find(L"指向别处"), std::wstring::npos);
+  Choose(2);
+  Choose(1);
+  EXPECT_EQ(RegistryString(command, nullptr), L"\"D:\\Moved\\corvane.exe\" \"%1\"");
+  EXPECT_EQ(ShortcutTarget(SendToShortcut()), L"D:\\Moved\\corvane.exe");
+
+  // Taken back: nothing is left behind.
+  Choose(2);
+  Choose(1);
+  EXPECT_FALSE(KeyExists(verb));
+  EXPECT_EQ(KeyExists(L"Software\\Classes\\*"), classes_had_all_files) << "no empty key is left";
+  EXPECT_EQ(GetFileAttributesW(SendToShortcut().c_str()), INVALID_FILE_ATTRIBUTES);
+  items = Items();
+  EXPECT_FALSE(items[0].second || items[1].second);
 }
 
 // A long digest of a scripted file that takes a second to read.

@@ -1,0 +1,34 @@
+#pragma once
+// Places outside the program where the user may ask the system to offer it,
+// and take the offer back: on Windows, Explorer's context menu for every file
+// and its "Send to" menu. Nothing is written until the user asks; each can
+// be removed as completely as it was added. (Linux desktops are reached by
+// the package's own files instead: there are none here.)
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace corvane {
+
+// Whether an offer is there, and for this very program.
+enum class Presence { Absent, Here, Elsewhere };
+
+class Integrations {
+ public:
+  virtual ~Integrations() = default;
+  virtual std::size_t count() const = 0;
+  // What the offer is, for the user (UTF-8): "资源管理器右键菜单".
+  virtual std::string Name(std::size_t offer) const = 0;
+  virtual Presence State(std::size_t offer) const = 0;
+  // Adds it for `program` (again, where it pointed at another); false when
+  // the system refused.
+  virtual bool Add(std::size_t offer) = 0;
+  virtual bool Remove(std::size_t offer) = 0;
+};
+
+// The system's offers of the program at `program`.
+std::unique_ptr<Integrations> SystemIntegrations(const std::filesystem::path& program);
+
+}  // namespace corvane

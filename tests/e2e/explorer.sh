@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The Windows program under Wine and Explorer: a run that never asks writes
+# nothing to the registry or the file system; asked through the window's
+# system menu (Alt+Space, as a user does), it adds the context menu's verb
+# and the "Send to" shortcut, and the verb's command line opens a file's
+# digest; asked again, it takes both back and leaves the registry exactly as
+# it found it.
+#   explorer.sh PROGRAM.exe
+source "$(dirname "$0")/x11.sh"
+source "$(dirname "$0")/main_window.sh"
+exe=$1
+wine_run="$(dirname "$0")/../win32/wine-run.sh"
+prefix=${CORVANE_WINEPREFIX:-${TMPDIR:-/tmp}/corvane-wine-$(id -u)}
+
+scratch=$(mktemp -d)
+send_to="$prefix/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/SendTo/Corvane（计算 MD5）.lnk"
+verb='HKCU\Software\Classes\*\shell\Corvane'
+# Whatever happens, the test prefix is left without them for the next run.
+leave_clean() {
+  "$wine_run" reg delete "$verb" /f >/dev/null 2>&1 || true
+  rm -f "$send_to"
+  "$wine_run" --stop
+}
+trap 'leave_clean; cleanup; rm -rf "$scratch"' EXIT
+start_display
+
+# The user's and the machine's registry as text, for comparing.
+registry() {
+  "$wine_run" reg export HKCU "$scratch/user.reg" /y >/dev/null 2>&1
+  "$wine_run" reg export 'HKLM\Software' "$scratch/machine.reg" /y >/dev/null 2>&1
+  iconv -f UTF-16 -t UTF-8 "$scratch/user.reg" "$scratch/machine.reg"
+}
+
+start() {
+  "$wine_run" "$exe" "$@" &
+  pid=$!
+  E2E_PIDS+=($pid)
+  window=$(wait_window Corvane)
+  sleep 1
+}
+
+# The system menu's item `up` places above its top: ours are its last two.
+choose_from_system_menu() {
+  xdotool windowfocus --sync "$window"
+  xdotool key alt+space
+  sleep 0.8
+  for _ in $(seq "$1"); do xdotool key Up; sleep 0.2; done
+  xdotool key Return
+  sleep 1
+}
+
+# A key's default value, read through an export (reg query prints in the
+# console's code page, which has no Chinese).
+query() {
+  rm -f "$scratch/key.reg"
+  "$wine_run" reg export "$1" "$scratch/key.reg" /y >/dev/null 2>&1 || return 0
+  iconv -f UTF-16 -t UTF-8 "$scratch/key.reg" | tr -d '\r' |
+    awk '/^\[/ { if (seen++) exit; next } /^@="/ { print; exit }' |
+    sed -e 's/^@="//' -e 's/"$//' -e 's/\\"/"/g' -e 's/\\\\/\\/g'
+}
+
+# ---- A run that never asks writes nothing.
+before=$(registry)
+"$wine_run" --stop
+touch "$scratch/marker"
+sleep 1
+start
+xdotool windowfocus --sync "$window"
+type_text "abc"
+xdotool key Return
+sleep 0.5
+cancel_ends "$window" "$pid"
+"$wine_run" --stop
+written=$(find "$prefix/drive_c" -newer "$scratch/marker" | head -n 5)
+[ -z "$written" ] || fail "a run wrote: $written"
+[ "$(registry)" = "$before" ] || fail "a run changed the registry: $(diff <(echo "$before") <(registry) | head)"
+echo "ok: a run that never asks writes nothing to the registry or the file system"
+
+# ---- Asked through the system menu: the verb and the shortcut.
+start
+choose_from_system_menu 2
+choose_from_system_menu 1
+program=$("$wine_run" winepath -w "$(realpath "$exe")" | tr -d '\r')
+expect_eq "$(query "$verb")" "用 Corvane 计算 MD5" "the verb's words"
+command=$(query "$verb\\command")
+expect_eq "$command" "\"$program\" \"%1\"" "the verb's command line"
+[ -f "$send_to" ] || fail "no Send to shortcut"
+echo "ok: the Send to shortcut is there"
+kill "$pid"
+"$wine_run" --stop
+
+# ---- The verb's command line, as Explorer runs it, digests the file.
+file="$scratch/下载 文件.iso"
+printf 'from Explorer\n' > "$file"
+eval "words=(${command//%1/$("$wine_run" winepath -w "$file" | tr -d '\r')})"
+[ "${words[0]}" = "$program" ] || fail "the command runs ${words[0]}"
+start "${words[@]:1}"
+expect_box "$window" "${RESULT[@]}" "$(md5sum < "$file" | cut -d' ' -f1)" "the verb's command opens the file's digest"
+
+# ---- Asked again: both taken back, the registry as it was.
+choose_from_system_menu 2
+choose_from_system_menu 1
+kill "$pid"
+"$wine_run" --stop
+[ -z "$(query "$verb")" ] || fail "the verb is still there"
+[ ! -e "$send_to" ] || fail "the Send to shortcut is still there"
+[ "$(registry)" = "$before" ] || fail "the registry differs: $(diff <(echo "$before") <(registry) | head)"
+echo "ok: taken back, nothing is left behind"
