@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include "runtime/qt/portal_dialog.h"
+
 namespace corvane::qt {
 
 namespace {
@@ -40,6 +42,9 @@ void KeepSettingsInMemory() {
 }  // namespace
 
 std::optional<QString> AskForFileToOpen(QWidget* parent, const QString& previous) {
+  if (PortalOffered()) {
+    if (const auto chosen = AskThePortal(parent, previous)) return *chosen;
+  }
   static NameOnlyIcons icons;
   KeepSettingsInMemory();
   const QString start = previous.isEmpty() ? QDir::homePath() : QFileInfo(previous).absolutePath();

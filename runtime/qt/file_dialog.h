@@ -1,6 +1,7 @@
 #pragma once
-// The open-file dialog on Linux: Qt's own, in Simplified Chinese, that
-// never reads a file to guess its type.
+// The open-file dialog on Linux: the desktop's own through the portal where
+// the session offers it, else Qt's own, in Simplified Chinese, that never
+// reads a file to guess its type and never writes its history.
 
 #include <QString>
 #include <optional>
