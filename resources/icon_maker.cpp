@@ -1,7 +1,9 @@
 // Draws the application icon, a white seven-segment 5 on an orange-red
 // square, and writes it as the Windows icon (one 32 x 32, 24-bit image with
-// an all-opaque mask), as PNG images for the Linux desktop and as a scalable
-// SVG of the same 32 x 32 figure, so that none can differ from the others.
+// an all-opaque mask, drawn pixel by pixel), as PNG images for the Linux
+// desktop and as a scalable SVG of the same figure drawn as vector shapes:
+// the small PNGs are the pixel drawing, the large ones are rendered from
+// the vector figure, so that none can differ from the others.
 //
 //   icon_maker ICO_PATH PNG_DIR
 // writes ICO_PATH, PNG_DIR/corvane-SIZE.png for each desktop size and
@@ -52,8 +54,31 @@ Rgb Pixel(int x, int y) {
   return {255, tint(ground.g), tint(ground.b)};
 }
 
-// Nearest-neighbour scaling keeps the segments crisp at every size.
-Rgb ScaledPixel(int x, int y, int size) { return Pixel(x * kSize / size, y * kSize / size); }
+// The figure as a shape of the 32 x 32 square: x and y continuous.
+bool InFigureShape(double x, double y) {
+  return x >= 6 && x < 26 && y >= 6 && y < 26 && InFigure(static_cast<int>(x), static_cast<int>(y));
+}
+
+// The ground's colour at a point: its shading, without the bitmap's dither.
+Rgb GroundAt(double x, double y) { return {255, static_cast<std::uint8_t>(72 + (x + y) * 14 / 62), 0}; }
+
+// Up to 32 pixels the pixel drawing, crisp; above, the vector figure
+// rendered with 4 x 4 samples a pixel, so that its edges are smooth, not
+// the 32 x 32 drawing's soft pixel blown up.
+Rgb ScaledPixel(int x, int y, int size) {
+  if (size <= kSize) return Pixel(x * kSize / size, y * kSize / size);
+  constexpr int kSamples = 4;
+  int r = 0, g = 0, b = 0;
+  for (int i = 0; i < kSamples; ++i) {
+    for (int j = 0; j < kSamples; ++j) {
+      const double u = (x + (i + 0.5) / kSamples) * kSize / size, v = (y + (j + 0.5) / kSamples) * kSize / size;
+      const Rgb c = InFigureShape(u, v) ? Rgb{255, 255, 255} : GroundAt(u, v);
+      r += c.r, g += c.g, b += c.b;
+    }
+  }
+  constexpr int n = kSamples * kSamples;
+  return {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n)};
+}
 
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
@@ -137,30 +162,21 @@ std::vector<std::uint8_t> PngFile(int size) {
   return out;
 }
 
-// The figure's pixels as squares of the SVG's 32 x 32 user space, a rect
-// for each run of one colour along a row; crisp edges keep it the bitmap.
+// The figure as vector shapes on the 32 x 32 square: the shaded ground and
+// the 5 as one outline (top bar, upper-left upright, middle bar, lower-right
+// upright, bottom bar), clean at any size.
 std::string SvgFile() {
-  std::string svg =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\" "
-      "shape-rendering=\"crispEdges\">\n";
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize;) {
-      const Rgb p = Pixel(x, y);
-      int run = 1;
-      while (x + run < kSize) {
-        const Rgb q = Pixel(x + run, y);
-        if (q.r != p.r || q.g != p.g || q.b != p.b) break;
-        ++run;
-      }
-      char rect[128];
-      std::snprintf(rect, sizeof rect, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" fill=\"#%02x%02x%02x\"/>\n", x,
-                    y, run, p.r, p.g, p.b);
-      svg += rect;
-      x += run;
-    }
-  }
-  return svg + "</svg>\n";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n"
+         "  <defs>\n"
+         "    <linearGradient id=\"ground\" x1=\"0\" y1=\"0\" x2=\"32\" y2=\"32\" gradientUnits=\"userSpaceOnUse\">\n"
+         "      <stop offset=\"0\" stop-color=\"#ff4800\"/>\n"
+         "      <stop offset=\"1\" stop-color=\"#ff5600\"/>\n"
+         "    </linearGradient>\n"
+         "  </defs>\n"
+         "  <rect width=\"32\" height=\"32\" fill=\"url(#ground)\"/>\n"
+         "  <path d=\"M6 6H26V10H10V14H26V26H6V22H22V18H6Z\" fill=\"#ffffff\"/>\n"
+         "</svg>\n";
 }
 
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {

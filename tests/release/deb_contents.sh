@@ -53,10 +53,17 @@ for size in 16 24 32 48 64 128 256; do
     fail "icon ${size}x${size} has another size"
 done
 
-# The scalable icon at 32 x 32 is the 32 x 32 bitmap, pixel for pixel.
-rsvg-convert -w 32 -h 32 "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" -o "$root/svg-32.png"
-differing=$(compare -metric AE -fuzz 1% "$root/svg-32.png" "$root/usr/share/icons/hicolor/32x32/apps/$id.png" null: 2>&1 || true)
+# The scalable icon is vector shapes (a path, no pixels traced), the same
+# figure as the 32 x 32 bitmap (which differs only by its soft edge), and at
+# 256 x 256 what the largest bitmap shows.
+svg=$root/usr/share/icons/hicolor/scalable/apps/$id.svg
+grep -q '<path d=' "$svg" && ! grep -q 'height="1"' "$svg" || fail "the SVG is not drawn as vector shapes"
+rsvg-convert -w 32 -h 32 "$svg" -o "$root/svg-32.png"
+differing=$(compare -metric AE -fuzz 30% "$root/svg-32.png" "$root/usr/share/icons/hicolor/32x32/apps/$id.png" null: 2>&1 || true)
 [ "$differing" = 0 ] || fail "the SVG at 32 x 32 differs from the bitmap in $differing pixels"
+rsvg-convert -w 256 -h 256 "$svg" -o "$root/svg-256.png"
+differing=$(compare -metric AE -fuzz 10% "$root/svg-256.png" "$root/usr/share/icons/hicolor/256x256/apps/$id.png" null: 2>&1 || true)
+[ "$differing" -lt 655 ] || fail "the SVG at 256 x 256 differs from the bitmap in $differing pixels"
 
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects the metadata"
