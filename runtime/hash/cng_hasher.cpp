@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/hash/hasher.h"
+#include "runtime/md5/md5.h"
 
 namespace corvane {
 
@@ -55,10 +56,7 @@ class CngHasher final : public Hasher {
   }
   std::string Finish() override {
     BCryptFinishHash(hash_, digest_.data(), static_cast<ULONG>(digest_.size()), 0);
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char byte : digest_) hex += {kDigits[byte >> 4], kDigits[byte & 15]};
-    return hex;
+    return LowerHex(digest_);
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "runtime/hash/hasher.h"
+#include "runtime/md5/md5.h"
 
 namespace corvane {
 
@@ -18,13 +19,6 @@ const EVP_MD* DigestOf(Algorithm algorithm) {
     case Algorithm::Md5: break;
   }
   return nullptr;
-}
-
-std::string Hex(const unsigned char* bytes, unsigned int size) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned int i = 0; i < size; ++i) hex += {kDigits[bytes[i] >> 4], kDigits[bytes[i] & 15]};
-  return hex;
 }
 
 class EvpHasher final : public Hasher {
@@ -45,7 +39,7 @@ class EvpHasher final : public Hasher {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     EVP_DigestFinal_ex(context_, digest, &size);
-    return Hex(digest, size);
+    return LowerHex(std::span<const std::uint8_t>(digest, size));
   }
 
  private:

@@ -51,10 +51,10 @@ Md5Digest Md5::Final() {
   return digest;
 }
 
-std::string ToHex(const Md5Digest& digest) {
+std::string LowerHex(std::span<const std::uint8_t> bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string out;
-  for (std::uint8_t byte : digest) out += kDigits[byte >> 4], out += kDigits[byte & 15];
+  for (std::uint8_t byte : bytes) out += kDigits[byte >> 4], out += kDigits[byte & 15];
   return out;
 }
 

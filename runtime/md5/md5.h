@@ -33,7 +33,8 @@ class Md5 {
   std::uint64_t length_ = 0;  // bytes fed so far; the message length is kept mod 2^64 bits
 };
 
-// Lowercase hexadecimal, as md5sum prints it.
-std::string ToHex(const Md5Digest& digest);
+// Lowercase hexadecimal, as md5sum (and the other sum tools) print digests.
+std::string LowerHex(std::span<const std::uint8_t> bytes);
+inline std::string ToHex(const Md5Digest& digest) { return LowerHex(digest); }
 
 }  // namespace corvane

@@ -8,16 +8,7 @@
 #include <string>
 
 #include "runtime/check/written_value.h"
-
-namespace {
-
-void ExpectDigest(const corvane::WrittenDigest& digest) {
-  if (digest.hex.size() != corvane::HexLengthOf(digest.algorithm)) std::abort();
-  for (char c : digest.hex)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) std::abort();
-}
-
-}  // namespace
+#include "tests/fuzz/expect_digest.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
