@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
   // The installed icon, for the title bar and the task bar; none when run from the build.
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.corvane.Corvane")));
   QApplication::setDesktopFileName(QStringLiteral("org.corvane.Corvane"));
-  QApplication::setApplicationName(QStringLiteral("org.corvane.Corvane"));
+  QApplication::setApplicationName(QStringLiteral("org.corvane.Corvane"));  // the window class: the desktop id
+  QApplication::setApplicationDisplayName(QStringLiteral("Corvane"));
   corvane::qt::LoadChineseTranslations();
   corvane::qt::QtAdapter adapter;
   corvane::RuntimeCore runtime(corvane::ProgramForms(), adapter);

@@ -40,8 +40,9 @@ def describe(accessible):
     }
 
 
+# The application is named by its desktop id, as its window's class is.
 def tree():
-    print(json.dumps(describe(find_application("corvane")), ensure_ascii=False))
+    print(json.dumps(describe(find_application("org.corvane.Corvane")), ensure_ascii=False))
 
 
 def listen(seconds):
