@@ -34,8 +34,7 @@ std::optional<std::string> Unescaped(std::string_view path, const char** refusal
   return bytes;
 }
 
-}  // namespace
-
+// The path of one file: URI; nullopt, with `refusal` set, for any other.
 std::optional<std::string> LocalPathOf(std::string_view uri, const char** refusal) {
   *refusal = messages::kDropNotLocal;
   if (LowerAscii(uri.substr(0, 5)) != "file:") return std::nullopt;
@@ -54,6 +53,8 @@ std::optional<std::string> LocalPathOf(std::string_view uri, const char** refusa
   if (path) *refusal = nullptr;
   return path;
 }
+
+}  // namespace
 
 DroppedFiles ParseUriList(std::string_view text) {
   DroppedFiles dropped;

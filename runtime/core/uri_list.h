@@ -18,7 +18,4 @@ struct DroppedFiles {
 
 DroppedFiles ParseUriList(std::string_view text);
 
-// The path of one file: URI; nullopt, with `refusal` set, for any other.
-std::optional<std::string> LocalPathOf(std::string_view uri, const char** refusal);
-
 }  // namespace corvane
