@@ -1,5 +1,7 @@
 #include "runtime/core/uri_list.h"
 
+#include <optional>
+
 #include "runtime/core/messages.h"
 #include "runtime/text/path_text.h"
 

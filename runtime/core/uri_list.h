@@ -4,7 +4,6 @@
 // machine (no host, or "localhost") names a file; its path is the bytes its
 // percent escapes spell, which need not be UTF-8.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
