@@ -33,7 +33,7 @@ run_and_check() {
 }
 
 # Dolphin: a KDE service menu, valid but for its type, Service, which the
-# desktop entry specification does not know.
+# freedesktop desktop entry standard does not know.
 menu=$actions/dolphin.desktop
 errors=$(desktop-file-validate "$menu" 2>&1 | grep -v 'but the type is "Service"' || true)
 [ -z "$errors" ] || fail "the Dolphin service menu: $errors"
