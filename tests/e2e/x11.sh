@@ -38,10 +38,17 @@ start_display() {
 }
 
 # Prints the id of the visible window whose title is exactly $1, waiting for it.
+# xdotool's search fails outright when a window it walks past is destroyed
+# meanwhile (Wine makes and drops hidden windows as it starts and ends a
+# program), so it is asked again rather than trusted to wait.
 wait_window() {
   local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || fail "no window titled '$1'"
-  echo "$id"
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window titled '$1'"
 }
 
 # Waits until no visible window is titled $1.
