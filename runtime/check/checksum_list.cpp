@@ -59,12 +59,8 @@ std::string GenericUtf8(const std::filesystem::path& path) {
   return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
-std::string Folded(std::string_view utf8, bool fold_case) {
-  if (!fold_case) return std::string(utf8);
-  std::u16string wide = unicode::Utf8ToUtf16(utf8);
-  for (char16_t& c : wide) c = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-  return unicode::Utf16ToUtf8(wide);
-}
+// ASCII letters only; a UTF-8 sequence's bytes are never ASCII.
+std::string Folded(std::string_view utf8, bool fold_case) { return fold_case ? LowerAscii(utf8) : std::string(utf8); }
 
 }  // namespace
 

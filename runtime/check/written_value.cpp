@@ -119,8 +119,9 @@ WrittenValue ReadWrittenValue(std::string_view utf8) {
   WrittenValue lines;
   bool all_lines = true;
   for (const std::string& line : ChecksumFileLines(text)) {
-    if (Trim(line).empty()) continue;
-    if (auto entry = ParseChecksumLine(std::string(Trim(line)))) {
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty()) continue;
+    if (auto entry = ParseChecksumLine(trimmed)) {
       lines.lines.push_back(std::move(*entry));
     } else {
       all_lines = false;
