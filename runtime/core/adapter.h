@@ -90,8 +90,9 @@ class Adapter {
   virtual void SetHint(ControlRef control, std::u16string_view hint, std::optional<std::uint32_t> colour) = 0;
   // The name a screen reader gives the control.
   virtual void SetAccessibleName(ControlRef control, std::u16string_view name) = 0;
-  // Has a screen reader say `text` at once, wherever the focus is.
-  virtual void Announce(std::uint32_t window, std::u16string_view text) = 0;
+  // Has a screen reader say `text` at once, wherever the focus is: news of
+  // `control` (the box where a digest or a failure shows).
+  virtual void Announce(ControlRef control, std::u16string_view text) = 0;
   // The clipboard's text when another program put it there; else nullopt.
   virtual std::optional<std::u16string> ForeignClipboardText() const = 0;
 

@@ -198,7 +198,7 @@ void RuntimeCore::ShowText(ControlRef control, const std::string& cp936, bool fa
   writing_ = true;
   adapter_.SetText(control, cp936::ToUtf16(cp936));
   writing_ = false;
-  if (failure) adapter_.Announce(control.window, cp936::ToUtf16(cp936));  // said aloud: it takes the digest's place
+  if (failure) adapter_.Announce(control, cp936::ToUtf16(cp936));  // said aloud: it takes the digest's place
 }
 
 void RuntimeCore::Undecorate(ControlRef box) {

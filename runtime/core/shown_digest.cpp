@@ -12,7 +12,6 @@ namespace corvane {
 
 namespace {
 
-
 // What a screen reader says of a digest shown: the digest, then the verdict
 // (the description's lines after the one that says what it is of).
 std::string Announcement(const std::string& digest, const std::string& description) {
@@ -43,7 +42,7 @@ void RuntimeCore::ShowDigest(ControlRef box, const std::string& digest, DigestRe
   if (mark == Mark::Match || mark == Mark::Mismatch)
     adapter_.SetTextColour(box, mark == Mark::Match ? look::kMatch : look::kMismatch);
   adapter_.Decorate(box, mark, elsewhere, unicode::Utf8ToUtf16(verdict.description));
-  adapter_.Announce(box.window, unicode::Utf8ToUtf16(Announcement(digest, verdict.description)));
+  adapter_.Announce(box, unicode::Utf8ToUtf16(Announcement(digest, verdict.description)));
   lineage_.Show(ShownDigest{box, std::move(record.of), RadioChecks(box.window), verdict.description, false});
 }
 

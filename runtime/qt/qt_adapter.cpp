@@ -180,8 +180,9 @@ void QtAdapter::SetAccessibleName(ControlRef control, std::u16string_view name) 
   if (QWidget* widget = Widget(control)) widget->setAccessibleName(FromU16(name));
 }
 
-void QtAdapter::Announce(std::uint32_t window, std::u16string_view text) {
-  const auto it = windows_.find(window);
+// Qt says it through the window's announcer, whatever control it is of.
+void QtAdapter::Announce(ControlRef control, std::u16string_view text) {
+  const auto it = windows_.find(control.window);
   if (it != windows_.end() && it->second.announcer) qt::Announce(it->second.announcer, FromU16(text));
 }
 

@@ -325,16 +325,9 @@ void Win32Adapter::SetAccessibleName(ControlRef control, std::u16string_view nam
   if (HWND hwnd = Control(control)) accessibility_.SetName(hwnd, Wide(name));
 }
 
-// Said where the digest shows: by the result box, the window's progress control.
-void Win32Adapter::Announce(std::uint32_t window, std::u16string_view text) {
-  const auto it = windows_.find(window);
-  if (it == windows_.end()) return;
-  const Form& form = *forms_.at(window);
-  for (std::size_t i = 0; i < form.controls().size(); ++i) {
-    const KindSettings* settings = form.controls()[i].settings;
-    if (settings && settings->shows_progress && it->second.controls[i])
-      accessibility_.Announce(it->second.controls[i], Wide(text));
-  }
+// Said by the control it is news of, as its live region.
+void Win32Adapter::Announce(ControlRef control, std::u16string_view text) {
+  if (HWND hwnd = Control(control)) accessibility_.Announce(hwnd, Wide(text));
 }
 
 // Common controls 6 show the hint themselves (a cue banner, in the theme's
