@@ -61,6 +61,19 @@ void SetSign(QLineEdit* edit, const QString& name, const QIcon& icon, const QStr
   shown->setText(text);
 }
 
+// The clipboard's text as its owner offered it. Qt's own conversion of X11's
+// UTF8_STRING drops a leading U+FEFF; the UTF-8 text/plain that most
+// programs offer beside it keeps every character.
+std::u16string ClipboardText(QClipboard::Mode mode) {
+  const QMimeData* data = QApplication::clipboard()->mimeData(mode);
+  const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
+  if (data && data->hasFormat(utf8)) {
+    const QByteArray bytes = data->data(utf8);
+    return unicode::Utf8ToUtf16(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  }
+  return QApplication::clipboard()->text(mode).toStdU16String();
+}
+
 bool IsInput(QEvent::Type type) {
   switch (type) {
     case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::ShortcutOverride: case QEvent::Shortcut:
@@ -199,8 +212,8 @@ void QtAdapter::SetHint(ControlRef control, std::u16string_view hint, std::optio
 std::optional<std::u16string> QtAdapter::ForeignClipboardText() const {
   const QClipboard* clipboard = QApplication::clipboard();
   if (clipboard->ownsClipboard()) return std::nullopt;
-  const QString text = clipboard->text();
-  return text.isEmpty() ? std::nullopt : std::optional(text.toStdU16String());
+  std::u16string text = ClipboardText(QClipboard::Clipboard);  // as a paste would read it
+  return text.empty() ? std::nullopt : std::optional(std::move(text));
 }
 
 std::optional<std::u16string> QtAdapter::AskForFile(std::uint32_t window, std::u16string_view previous) {
@@ -312,23 +325,6 @@ void QtAdapter::ShowContextMenu(QWidget* edit, ControlRef control, const QPoint&
   }
   menu->exec(at);
 }
-
-namespace {
-
-// The clipboard's text as its owner offered it. Qt's own conversion of X11's
-// UTF8_STRING drops a leading U+FEFF; the UTF-8 text/plain that most
-// programs offer beside it keeps every character.
-std::u16string ClipboardText(QClipboard::Mode mode) {
-  const QMimeData* data = QApplication::clipboard()->mimeData(mode);
-  const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
-  if (data && data->hasFormat(utf8)) {
-    const QByteArray bytes = data->data(utf8);
-    return unicode::Utf8ToUtf16(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  }
-  return QApplication::clipboard()->text(mode).toStdU16String();
-}
-
-}  // namespace
 
 // A paste goes in as the core says: whole, or not at all.
 void QtAdapter::Paste(QWidget* edit, ControlRef control, int mode) {
