@@ -28,12 +28,14 @@ struct Point {
 };
 
 // A mark as lines: strokes of `width` (in the square's units), round at
-// their ends, and dots (filled circles of that width).
+// their ends, and dots: filled circles a little wider than a stroke, so
+// that they read as dots beside it.
 struct Figure {
   std::uint32_t colour;
   double width;
   std::vector<std::vector<Point>> strokes;
   std::vector<Point> dots;
+  double dot_radius() const { return width * 0.6; }
 };
 
 // The mark beside a digest; nullopt for none.

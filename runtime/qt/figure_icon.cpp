@@ -30,7 +30,7 @@ class FigureEngine final : public QIconEngine {
     }
     painter->setPen(Qt::NoPen);
     painter->setBrush(colour);
-    const double radius = figure_.width * side * 0.6;
+    const double radius = figure_.dot_radius() * side;
     for (const look::Point& dot : figure_.dots) painter->drawEllipse(at(dot), radius, radius);
     painter->restore();
   }

@@ -41,7 +41,7 @@ void DrawFigure(HDC dc, const look::Figure& figure, RECT box) {
     for (const look::Point& p : stroke) points.push_back(at(p));
     Polyline(dc, points.data(), static_cast<int>(points.size()));
   }
-  const int radius = std::max(1, static_cast<int>(figure.width * side * 0.6 + 0.5));
+  const int radius = std::max(1, static_cast<int>(figure.dot_radius() * side + 0.5));
   for (const look::Point& dot : figure.dots) {
     const POINT c = at(dot);
     Ellipse(dc, c.x - radius, c.y - radius, c.x + radius + 1, c.y + radius + 1);
