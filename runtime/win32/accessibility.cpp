@@ -3,6 +3,8 @@
 #include <initguid.h>
 #include <oleacc.h>
 
+#include "runtime/win32/system_function.h"
+
 namespace corvane::win32 {
 
 namespace {
@@ -21,16 +23,9 @@ using RaiseNotification = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
 constexpr int kActionCompleted = 2;          // NotificationKind_ActionCompleted
 constexpr int kImportantMostRecent = 3;      // NotificationProcessing_ImportantMostRecent
 
-template <typename Function>
-Function Find(HMODULE module, const char* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
 bool Notify(HWND box, const std::wstring& text) {
-  HMODULE uia = LoadLibraryW(L"uiautomationcore.dll");
-  if (!uia) return false;
-  const auto host = Find<HostProvider>(uia, "UiaHostProviderFromHwnd");
-  const auto raise = Find<RaiseNotification>(uia, "UiaRaiseNotificationEvent");
+  static const auto host = SystemFunction<HostProvider>(L"uiautomationcore.dll", "UiaHostProviderFromHwnd");
+  static const auto raise = SystemFunction<RaiseNotification>(L"uiautomationcore.dll", "UiaRaiseNotificationEvent");
   IUnknown* provider = nullptr;
   bool raised = false;
   if (host && raise && SUCCEEDED(host(box, &provider)) && provider) {
@@ -41,7 +36,6 @@ bool Notify(HWND box, const std::wstring& text) {
     SysFreeString(activity);
     provider->Release();
   }
-  FreeLibrary(uia);
   return raised;
 }
 

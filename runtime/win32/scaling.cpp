@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "runtime/win32/system_function.h"
 #include "runtime/win32/window_builder.h"
 
 namespace corvane::win32 {
@@ -10,13 +11,6 @@ namespace corvane::win32 {
 namespace {
 
 constexpr int kFormFontPixels = 12;  // 9 points at 96 DPI: the form's own font
-
-template <typename Function>
-Function Find(const wchar_t* module, const char* name) {
-  HMODULE loaded = GetModuleHandleW(module);
-  if (!loaded) loaded = LoadLibraryW(module);
-  return loaded ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(loaded, name))) : nullptr;
-}
 
 bool HasFace(const wchar_t* face) {
   LOGFONTW wanted{};
@@ -39,7 +33,7 @@ LOGFONTW MessageFont(UINT dpi) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   using ForDpi = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
-  static const auto for_dpi = Find<ForDpi>(L"user32.dll", "SystemParametersInfoForDpi");
+  static const auto for_dpi = SystemFunction<ForDpi>(L"user32.dll", "SystemParametersInfoForDpi");
   if (!(for_dpi && for_dpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))) {
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     const HDC screen = GetDC(nullptr);
@@ -65,10 +59,10 @@ FontMetrics MetricsOf(HFONT font) {
 void DeclareDpiAwareness() {
   using Context = BOOL(WINAPI*)(HANDLE);
   using Awareness = HRESULT(WINAPI*)(int);
-  if (const auto context = Find<Context>(L"user32.dll", "SetProcessDpiAwarenessContext")) {
+  if (const auto context = SystemFunction<Context>(L"user32.dll", "SetProcessDpiAwarenessContext")) {
     if (context(reinterpret_cast<HANDLE>(-4))) return;  // per monitor, version 2
   }
-  if (const auto awareness = Find<Awareness>(L"shcore.dll", "SetProcessDpiAwareness")) {
+  if (const auto awareness = SystemFunction<Awareness>(L"shcore.dll", "SetProcessDpiAwareness")) {
     if (SUCCEEDED(awareness(2))) return;  // per monitor
   }
   SetProcessDPIAware();
@@ -76,7 +70,7 @@ void DeclareDpiAwareness() {
 
 UINT DpiOf(HWND window) {
   using ForWindow = UINT(WINAPI*)(HWND);
-  static const auto for_window = Find<ForWindow>(L"user32.dll", "GetDpiForWindow");
+  static const auto for_window = SystemFunction<ForWindow>(L"user32.dll", "GetDpiForWindow");
   if (for_window && window) return for_window(window);
   const HDC screen = GetDC(window);
   const UINT dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
@@ -115,7 +109,7 @@ void LayOut(const Form& form, HWND window, const std::vector<HWND>& controls, co
   const Box client = Scaled(form.window(), scale);
   RECT frame{0, 0, client.width, client.height};
   using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-  static const auto adjust = Find<AdjustForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
+  static const auto adjust = SystemFunction<AdjustForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
   if (!(adjust && adjust(&frame, kWindowFrame, FALSE, 0, dpi))) AdjustWindowRectEx(&frame, kWindowFrame, FALSE, 0);
   SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
