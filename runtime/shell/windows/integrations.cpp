@@ -6,7 +6,6 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
-#include <array>
 #include <string>
 
 #include "runtime/shell/integrations.h"
@@ -15,7 +14,6 @@ namespace corvane {
 
 namespace {
 
-constexpr wchar_t kClasses[] = L"Software\\Classes";
 constexpr wchar_t kAllFiles[] = L"Software\\Classes\\*";
 constexpr wchar_t kShell[] = L"Software\\Classes\\*\\shell";
 constexpr wchar_t kVerb[] = L"Software\\Classes\\*\\shell\\Corvane";
@@ -65,6 +63,25 @@ class Com {
  private:
   bool initialized_;
 };
+
+// Hands a new shell link and its file to `use`; false when the shell makes
+// none, else what `use` says.
+template <typename Use>
+bool WithShellLink(Use use) {
+  const Com com;
+  IShellLinkW* link = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              reinterpret_cast<void**>(&link))))
+    return false;
+  IPersistFile* file = nullptr;
+  bool done = false;
+  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+    done = use(*link, *file);
+    file->Release();
+  }
+  link->Release();
+  return done;
+}
 
 // The user's "Send to" folder; made only when a shortcut is to go in it.
 std::wstring SendToFolder(bool create) {
@@ -134,40 +151,22 @@ class WindowsIntegrations final : public Integrations {
   Presence ShortcutState() const {
     const std::wstring shortcut = ShortcutPath();
     if (shortcut.empty() || GetFileAttributesW(shortcut.c_str()) == INVALID_FILE_ATTRIBUTES) return Presence::Absent;
-    const Com com;
-    IShellLinkW* link = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                reinterpret_cast<void**>(&link))))
-      return Presence::Elsewhere;
-    IPersistFile* file = nullptr;
     wchar_t target[MAX_PATH] = L"";
-    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-      if (SUCCEEDED(file->Load(shortcut.c_str(), STGM_READ))) link->GetPath(target, MAX_PATH, nullptr, 0);
-      file->Release();
-    }
-    link->Release();
+    WithShellLink([&](IShellLinkW& link, IPersistFile& file) {
+      return SUCCEEDED(file.Load(shortcut.c_str(), STGM_READ)) && SUCCEEDED(link.GetPath(target, MAX_PATH, nullptr, 0));
+    });
     return _wcsicmp(target, program_.c_str()) == 0 ? Presence::Here : Presence::Elsewhere;
   }
 
   bool AddShortcut() const {
     const std::wstring shortcut = ShortcutPath(true);
     if (shortcut.empty()) return false;
-    const Com com;
-    IShellLinkW* link = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                reinterpret_cast<void**>(&link))))
-      return false;
-    link->SetPath(program_.c_str());
-    link->SetDescription(kVerbName);
-    link->SetIconLocation(program_.c_str(), 0);
-    IPersistFile* file = nullptr;
-    bool saved = false;
-    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-      saved = SUCCEEDED(file->Save(shortcut.c_str(), TRUE));
-      file->Release();
-    }
-    link->Release();
-    return saved;
+    return WithShellLink([&](IShellLinkW& link, IPersistFile& file) {
+      link.SetPath(program_.c_str());
+      link.SetDescription(kVerbName);
+      link.SetIconLocation(program_.c_str(), 0);
+      return SUCCEEDED(file.Save(shortcut.c_str(), TRUE));
+    });
   }
 
   std::wstring program_;
