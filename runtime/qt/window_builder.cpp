@@ -71,10 +71,6 @@ QWidget* MakeControl(const FormEntry& entry, ControlRef control, AdapterEvents& 
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The application's font against the same family at the form's 9 points.
 FormScale FontScale() {
   const QFont font = QApplication::font();

@@ -8,7 +8,6 @@ namespace corvane::win32 {
 
 namespace {
 
-
 std::wstring Wide(const char* utf8) {
   const std::u16string text = unicode::Utf8ToUtf16(utf8 ? utf8 : "");
   return std::wstring(text.begin(), text.end());
