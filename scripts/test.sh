@@ -5,7 +5,7 @@
 #      (Xvfb), and the Windows program's resources and window under Wine;
 #   3. the Windows program's own tests, under Wine;
 #   4. the unit and widget tests again under AddressSanitizer and UBSan;
-#   5. the codec fuzzer, for a bounded time.
+#   5. the fuzzers, for a bounded time each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/install-deps.sh

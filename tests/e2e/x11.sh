@@ -68,8 +68,34 @@ click() {
 
 # type_text TEXT: types into the focused control, Chinese and emoji included.
 type_text() {
+  bind_characters "$1"
   xdotool type --delay 30 "$1"
   sleep 0.3
+}
+
+# xdotool types a character the keymap lacks by binding it to a spare key for
+# that one press and unbinding it at once; a program that looks the key up
+# after the unbinding loses the character, and a fast machine does. So each
+# such character of TEXT is first bound to a spare key of its own, which stays
+# bound while xdotool types.
+E2E_SPARE_KEYS=()
+bind_characters() {
+  local LC_ALL=C.UTF-8
+  local text=$1 ch i next=0 bindings=()
+  local -A bound=()
+  [ ${#E2E_SPARE_KEYS[@]} -gt 0 ] ||
+    mapfile -t E2E_SPARE_KEYS < <(xmodmap -pke | awk 'NF == 3 && $2 > 8 { print $2 }')
+  for ((i = 0; i < ${#text}; i++)); do
+    ch=${text:i:1}
+    [[ $ch == [[:ascii:]] || -n ${bound[$ch]:-} ]] && continue
+    [ "$next" -lt ${#E2E_SPARE_KEYS[@]} ] || fail "more distinct characters to type than spare keys: $text"
+    bound[$ch]=1
+    bindings+=(-e "keycode ${E2E_SPARE_KEYS[next]} = $(printf 'U%04X' "'$ch")")
+    next=$((next + 1))
+  done
+  [ ${#bindings[@]} -eq 0 ] && return 0
+  xmodmap "${bindings[@]}"
+  sleep 0.2  # every program takes in the new keymap before the first key
 }
 
 # read_box WINDOW X Y: the whole text of the edit box at X, Y, through the clipboard.
