@@ -8,7 +8,10 @@ set -euo pipefail
 # CORVANE_WINE_DPI makes (and uses) a prefix of its own at that DPI.
 dpi=${CORVANE_WINE_DPI:-}
 prefix=${CORVANE_WINEPREFIX:-${TMPDIR:-/tmp}/corvane-wine-$(id -u)${dpi:+-$dpi}}
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine starts winemenubuilder whenever a program saves a shortcut or changes
+# file associations, as the tests of the Explorer verb and Send-to do, and it
+# writes menu and association entries under the user's home.
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # --stop ends every Wine process of the test prefix, before its display goes.
 if [ "${1:-}" = "--stop" ]; then
