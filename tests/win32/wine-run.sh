@@ -45,6 +45,16 @@ fi
   fi
 ) 9>"${prefix}.lock"
 
+# Wine's own services are started by whichever program finds no server
+# running, and they inherit that program's output, holding it open while the
+# server lives: ctest, reading a test's output to its end, would wait until
+# every other test had ended too. So the program writes into unnamed files,
+# passed on when it ends.
+out=$(mktemp) err=$(mktemp)
+exec 3>"$out" 4<"$out" 5>"$err" 6<"$err"
+rm -f "$out" "$err"
 status=0
-wine "$@" || status=$?
+wine "$@" >&3 2>&5 3>&- 4<&- 5>&- 6<&- || status=$?
+cat <&4
+cat <&6 >&2
 exit "$status"
