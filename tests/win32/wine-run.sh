@@ -57,4 +57,5 @@ status=0
 wine "$@" >&3 2>&5 3>&- 4<&- 5>&- 6<&- || status=$?
 cat <&4
 cat <&6 >&2
+[ "$status" -eq 0 ] || echo "wine-run.sh: $1 ended with status $status" >&2
 exit "$status"
