@@ -62,6 +62,11 @@ std::string GenericUtf8(const std::filesystem::path& path) {
 // ASCII letters only; a UTF-8 sequence's bytes are never ASCII.
 std::string Folded(std::string_view utf8, bool fold_case) { return fold_case ? LowerAscii(utf8) : std::string(utf8); }
 
+// A path as names are compared: normalised, and folded where case is not told apart.
+std::string Comparable(const std::filesystem::path& path, bool fold_case) {
+  return Folded(GenericUtf8(path.lexically_normal()), fold_case);
+}
+
 }  // namespace
 
 std::optional<WrittenDigest> HexDigestOf(std::string_view hex, std::optional<Algorithm> algorithm) {
@@ -112,13 +117,15 @@ std::vector<ChecksumLine> ChecksumLines(std::string_view bytes, std::optional<Al
   return entries;
 }
 
+NameMatcher::NameMatcher(std::string folder, std::string_view file, bool fold_case)
+    : folder_(std::move(folder)), fold_case_(fold_case), file_(Comparable(PathOf(file), fold_case)) {}
+
 // A listed name resolves against the checksum file's folder ("./NAME",
 // "sub/../NAME" and a plain NAME all name the file beside it).
 bool NameMatcher::Matches(std::string_view listed) const {
   std::string name(listed);
-  if (fold_case) std::replace(name.begin(), name.end(), '\\', '/');
-  const std::string resolved = GenericUtf8((PathOf(folder) / PathOf(name)).lexically_normal());
-  return Folded(resolved, fold_case) == Folded(GenericUtf8(PathOf(file).lexically_normal()), fold_case);
+  if (fold_case_) std::replace(name.begin(), name.end(), '\\', '/');
+  return Comparable(PathOf(folder_) / PathOf(name), fold_case_) == file_;
 }
 
 Listing ListingFor(std::string_view bytes, const NameMatcher& matcher, std::optional<Algorithm> list_algorithm,

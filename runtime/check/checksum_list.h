@@ -43,12 +43,19 @@ std::vector<std::string> ChecksumFileLines(std::string_view bytes);
 // Every line of a list that reads as a checksum line.
 std::vector<ChecksumLine> ChecksumLines(std::string_view bytes, std::optional<Algorithm> list_algorithm);
 
-// How a listed name is compared with the file's own.
-struct NameMatcher {
-  std::string folder;  // the checksum file's folder, UTF-8
-  std::string file;    // the digested file's path, UTF-8
-  bool fold_case;      // as Windows compares names
+// How a listed name is compared with the file's own. The file's own name is
+// made comparable once, not again for each line of a long list.
+class NameMatcher {
+ public:
+  // `folder`: the checksum file's folder; `file`: the digested file's path,
+  // both UTF-8; `fold_case`: as Windows compares names.
+  NameMatcher(std::string folder, std::string_view file, bool fold_case);
   bool Matches(std::string_view listed) const;
+
+ private:
+  std::string folder_;
+  bool fold_case_;
+  std::string file_;
 };
 
 // What a checksum list says of one file: the digest it lists for it, in
