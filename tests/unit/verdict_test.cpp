@@ -114,7 +114,9 @@ TEST_F(Folder, TakesTheFirstSourceThatHoldsADigest) {
   for (const auto& c : cases) {
     const auto found = FindExpectation(c.subject, c.inputs);
     EXPECT_EQ(found ? std::optional(found->source) : std::nullopt, c.source) << c.what;
-    if (found) EXPECT_EQ(!found->problem.empty(), c.problem) << c.what;
+    if (found) {
+      EXPECT_EQ(!found->problem.empty(), c.problem) << c.what;
+    }
   }
   const std::u16string long_clipboard = other + std::u16string(70000, u' ');
   EXPECT_FALSE(FindExpectation(text, {std::nullopt, long_clipboard})) << "a clipboard over 64 KiB is not read";
