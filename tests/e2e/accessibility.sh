@@ -9,8 +9,7 @@ source "$(dirname "$0")/main_window.sh"
 program=$1
 atspi="/usr/bin/python3 $(dirname "$0")/atspi_window.py"
 
-scratch=$(mktemp -d)
-trap 'cleanup; rm -rf "$scratch"' EXIT
+make_scratch
 start_display
 export DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$scratch/dbus.pid")
 E2E_PIDS+=($(cat "$scratch/dbus.pid"))

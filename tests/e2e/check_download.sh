@@ -13,8 +13,8 @@ wine=${3:-}
 wine_run="$(dirname "$0")/../win32/wine-run.sh"
 suffix=$([ -n "$wine" ] && echo "-windows" || echo "")
 
-scratch=$(mktemp -d)
-trap '[ -n "$wine" ] && "$wine_run" --stop; cleanup; rm -rf "$scratch"' EXIT
+make_scratch
+trap '[ -n "$wine" ] && "$wine_run" --stop; cleanup' EXIT
 start_display
 mkdir -p "$shots"
 

@@ -5,8 +5,7 @@ source "$(dirname "$0")/x11.sh"
 source "$(dirname "$0")/main_window.sh"
 program=$1
 
-scratch=$(mktemp -d)
-trap 'cleanup; rm -rf "$scratch"' EXIT
+make_scratch
 start_display
 "$program" &
 E2E_PIDS+=($!)

@@ -12,7 +12,7 @@ exe=$1
 wine_run="$(dirname "$0")/../win32/wine-run.sh"
 prefix=${CORVANE_WINEPREFIX:-${TMPDIR:-/tmp}/corvane-wine-$(id -u)}
 
-scratch=$(mktemp -d)
+make_scratch
 send_to="$prefix/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/SendTo/Corvane（计算 MD5）.lnk"
 verb='HKCU\Software\Classes\*\shell\Corvane'
 # Whatever happens, the test prefix is left without them for the next run.
@@ -21,7 +21,7 @@ leave_clean() {
   rm -f "$send_to"
   "$wine_run" --stop
 }
-trap 'leave_clean; cleanup; rm -rf "$scratch"' EXIT
+trap 'leave_clean; cleanup' EXIT
 start_display
 
 # The user's and the machine's registry as text, for comparing.

@@ -13,8 +13,8 @@ program=$(realpath "$1")
 wine=${3:-}
 wine_run="$(realpath "$(dirname "$0")/../win32/wine-run.sh")"
 
-scratch=$(mktemp -d)
-trap '[ -n "$wine" ] && "$wine_run" --stop; cleanup; rm -rf "$scratch"' EXIT
+make_scratch
+trap '[ -n "$wine" ] && "$wine_run" --stop; cleanup' EXIT
 start_display
 
 # Starts the program with the given arguments, in the current folder.

@@ -8,8 +8,7 @@ source "$(dirname "$0")/main_window.sh"
 program=$1
 shots=$2
 
-scratch=$(mktemp -d)
-trap 'cleanup; rm -rf "$scratch"' EXIT
+make_scratch
 start_display
 mkdir -p "$shots" "$scratch/qt6ct"
 export XDG_CONFIG_HOME=$scratch QT_QPA_PLATFORMTHEME=qt6ct

@@ -9,14 +9,25 @@ fail() {
 }
 
 E2E_PIDS=()
+E2E_SCRATCH=
 # Ends what the test started, and waits until it is gone: an X server that
-# is still shutting down would answer the next test's first request.
+# is still shutting down would answer the next test's first request. Then
+# removes the test's scratch folder, which nothing writes into any more.
 cleanup() {
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
   E2E_PIDS=()
+  [ -z "$E2E_SCRATCH" ] || rm -rf "$E2E_SCRATCH"
+  E2E_SCRATCH=
 }
 trap cleanup EXIT
+
+# make_scratch: sets $scratch to a new folder of the test's own, which
+# cleanup removes.
+make_scratch() {
+  scratch=$(mktemp -d)
+  E2E_SCRATCH=$scratch
+}
 
 # Starts Xvfb on a free display and exports DISPLAY.
 start_display() {

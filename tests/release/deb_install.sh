@@ -9,8 +9,8 @@ deb=$(ls "$1"/corvane_*.deb)
 
 was_installed=$(dpkg-query -W -f='${Status}' corvane 2>/dev/null | grep -c 'install ok installed' || true)
 remove() { [ "$was_installed" = 1 ] || apt-get -o DPkg::Lock::Timeout=120 remove -y -qq corvane >/dev/null 2>&1 || true; }
-scratch=$(mktemp -d)
-trap 'cleanup; remove; rm -rf "$scratch"' EXIT
+make_scratch
+trap 'cleanup; remove' EXIT
 
 DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120 install -y -qq "$deb" >/dev/null || fail "apt-get install $deb"
 command -v corvane >/dev/null || fail "corvane is not on the PATH"

@@ -10,8 +10,7 @@ source "$(dirname "$0")/../e2e/main_window.sh"
 program=$(realpath "$1")
 actions=$2/file-managers
 
-scratch=$(mktemp -d)
-trap 'cleanup; rm -rf "$scratch"' EXIT
+make_scratch
 file="$scratch/下载 文件 (1).iso"
 head -c 100000 /dev/urandom > "$file"
 digest=$(md5sum < "$file" | cut -d' ' -f1)
