@@ -1,11 +1,12 @@
 #pragma once
-// The form of the main window: the window and its nine controls, as data.
-// This is the one place where their ids are written; code that needs a
-// control takes its address from here by name.
+// The form of the main window: the window and its nine controls, as data,
+// laid out with the ids written once in checksum/main_window_ids.h; code
+// that needs a control takes its address from here by name.
 
 #include "app/cancel.h"
 #include "app/credit.h"
 #include "checksum/handlers.h"
+#include "checksum/main_window_ids.h"
 #include "runtime/form.h"
 
 namespace corvane {
@@ -14,6 +15,8 @@ namespace corvane {
 inline constexpr char kCredit[] = CORVANE_CREDIT;
 
 namespace main_window_form {
+
+using namespace main_window;
 
 inline constexpr std::uint32_t kShown = kVisible | kTabStop;
 
@@ -33,16 +36,16 @@ inline constexpr KindSettings kFileModeSettings{.caption = "文件内容计算",
 inline constexpr KindSettings kTextModeSettings{.caption = "文本内容计算", .checked = true};
 
 inline constexpr FormEntry kEntries[] = {
-    {0x06010000, TypeCode::Window, "MainWindow", 50, 50, 353, 171, kVisible, {}, &kWindowSettings},
-    {0x1601002b, TypeCode::Label, "标签2", 16, 120, 56, 16, kVisible, {}, &kCreditSettings},
-    {0x16010004, TypeCode::CommonDialog, "通用对话框1", 200, 56, 26, 26, 0, {}, nullptr},
-    {0x16010005, TypeCode::Button, "按钮2", 264, 111, 64, 24, kShown, kCancelClick, &kCancelSettings},
-    {0x16010006, TypeCode::Button, "按钮1", 192, 112, 64, 24, kShown, kCalculateClick, &kCalculateSettings},
-    {0x16010007, TypeCode::EditBox, "编辑框2", 8, 80, 336, 20, kShown, {}, &kResultSettings},
-    {0x16010008, TypeCode::Label, "标签1", 8, 56, 80, 24, kVisible, {}, &kResultCaption},
-    {0x16010009, TypeCode::EditBox, "编辑框1", 8, 32, 336, 20, kShown, {}, nullptr},
-    {0x1601000a, TypeCode::RadioButton, "单选框2", 120, 8, 112, 24, kShown, kFileModeClick, &kFileModeSettings},
-    {0x1601000b, TypeCode::RadioButton, "单选框1", 8, 8, 104, 24, kShown, kTextModeClick, &kTextModeSettings},
+    {MainWindow.control, MainWindow.type, "MainWindow", 50, 50, 353, 171, kVisible, {}, &kWindowSettings},
+    {标签2.control, 标签2.type, "标签2", 16, 120, 56, 16, kVisible, {}, &kCreditSettings},
+    {通用对话框1.control, 通用对话框1.type, "通用对话框1", 200, 56, 26, 26, 0, {}, nullptr},
+    {按钮2.control, 按钮2.type, "按钮2", 264, 111, 64, 24, kShown, kCancelClick, &kCancelSettings},
+    {按钮1.control, 按钮1.type, "按钮1", 192, 112, 64, 24, kShown, kCalculateClick, &kCalculateSettings},
+    {编辑框2.control, 编辑框2.type, "编辑框2", 8, 80, 336, 20, kShown, {}, &kResultSettings},
+    {标签1.control, 标签1.type, "标签1", 8, 56, 80, 24, kVisible, {}, &kResultCaption},
+    {编辑框1.control, 编辑框1.type, "编辑框1", 8, 32, 336, 20, kShown, {}, nullptr},
+    {单选框2.control, 单选框2.type, "单选框2", 120, 8, 112, 24, kShown, kFileModeClick, &kFileModeSettings},
+    {单选框1.control, 单选框1.type, "单选框1", 8, 8, 104, 24, kShown, kTextModeClick, &kTextModeSettings},
 };
 
 // "结果：" stands above the result box and names it.
@@ -51,8 +54,13 @@ inline constexpr Labelling kLabelling[] = {{"标签1", "编辑框2"}};
 }  // namespace main_window_form
 
 inline constexpr Form kMainWindowForm{
-    0x52010001, main_window_form::kEntries, "按钮1", "按钮2", "单选框2", "编辑框1", main_window_form::kLabelling};
+    main_window::kWindowId, main_window_form::kEntries, "按钮1", "按钮2", "单选框2", "编辑框1", main_window_form::kLabelling};
 inline constexpr ControlAddress kMainWindow = kMainWindowForm.Address("MainWindow");
+// Each id under its form name, as the handlers know it.
+static_assert(kMainWindowForm.Address("单选框2") == main_window::单选框2);
+static_assert(kMainWindowForm.Address("编辑框1") == main_window::编辑框1);
+static_assert(kMainWindowForm.Address("编辑框2") == main_window::编辑框2);
+static_assert(kMainWindowForm.Address("通用对话框1") == main_window::通用对话框1);
 
 inline const Form& MainWindowForm() { return kMainWindowForm; }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "runtime/files/absolute_path.h"
+#include "runtime/shell/integrations.h"
 
 namespace corvane {
 
@@ -18,8 +19,8 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
-void OfferProgram(RuntimeCore& core, const std::filesystem::path& program) {
-  core.SetIntegrations(SystemIntegrations(program));
+void OfferProgram(StartRequests& runtime, const std::filesystem::path& program) {
+  runtime.SetIntegrations(SystemIntegrations(program));
 }
 
 std::optional<int> AnswerOnConsole(const CommandLine& line) {
@@ -34,14 +35,14 @@ std::optional<int> AnswerOnConsole(const CommandLine& line) {
   return std::nullopt;
 }
 
-void GiveToWindow(const CommandLine& line, RuntimeCore& core) {
+void GiveToWindow(const CommandLine& line, StartRequests& runtime) {
   switch (line.action) {
     case CommandLine::Action::Run:
-      if (line.file) core.SetStartFile(AbsolutePath(*line.file));
+      if (line.file) runtime.SetStartFile(AbsolutePath(*line.file));
       break;
-    case CommandLine::Action::Help: core.SetStartMessage(OneLine(UsageText()), false); break;
-    case CommandLine::Action::Version: core.SetStartMessage(OneLine(VersionText()), false); break;
-    case CommandLine::Action::Mistake: core.SetStartMessage(line.mistake + "。" + OneLine(UsageText()), true); break;
+    case CommandLine::Action::Help: runtime.SetStartMessage(OneLine(UsageText()), false); break;
+    case CommandLine::Action::Version: runtime.SetStartMessage(OneLine(VersionText()), false); break;
+    case CommandLine::Action::Mistake: runtime.SetStartMessage(line.mistake + "。" + OneLine(UsageText()), true); break;
   }
 }
 

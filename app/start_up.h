@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/command_line.h"
-#include "runtime/core/runtime_core.h"
+#include "runtime/start.h"
 
 namespace corvane {
 
@@ -17,10 +17,10 @@ std::optional<int> AnswerOnConsole(const CommandLine& line);
 
 // Lets the window offer the program at `program` where the system may
 // offer it (Explorer's context menu, "Send to"), on the user's request.
-void OfferProgram(RuntimeCore& core, const std::filesystem::path& program);
+void OfferProgram(StartRequests& runtime, const std::filesystem::path& program);
 
 // Gives the window what the line asks for: the file to open at start, or
 // (with no console to print on) help, version or the mistake as a message.
-void GiveToWindow(const CommandLine& line, RuntimeCore& core);
+void GiveToWindow(const CommandLine& line, StartRequests& runtime);
 
 }  // namespace corvane

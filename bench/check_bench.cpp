@@ -20,6 +20,7 @@
 #include "runtime/check/mismatch_cause.h"
 #include "runtime/check/verdict.h"
 #include "runtime/check/written_value.h"
+#include "runtime/core/read_beside.h"
 #include "runtime/text/cp936.h"
 
 namespace {

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "runtime/core/data_operations.h"
-#include "runtime/core/digest_job.h"
+#include "runtime/core/value_tags.h"
+#include "runtime/digest/engine.h"
 #include "runtime/text/cp936.h"
 
 int main(int argc, char** argv) {
-  std::vector<corvane::Algorithm> also;
+  std::vector<corvane::Algorithm> also{corvane::Algorithm::Md5};
   int first = 1;
   if (argc == 4 && std::strcmp(argv[1], "--also") == 0) {
     const auto algorithm = corvane::AlgorithmNamed(argv[2]);
@@ -39,14 +40,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "md5file: %s: %s\n", path, corvane::cp936::ToUtf8(bytes->data()).c_str());
     return 1;
   }
-  corvane::DigestJob job(*bytes, also);
-  while (!job.Done()) job.Step();
-  Held digest(job.Finish(), release);
+  // As the window runs it: one job of the engine, waited for.
+  corvane::digest::Engine engine;
+  engine.Add(corvane::JobFor(*bytes, also));
+  engine.Wait();
+  Held digest(corvane::DigestValue(*bytes, std::move(engine.TakeFinished().front())), release);
   if (digest->IsFailure()) {
     std::fprintf(stderr, "md5file: %s: %s\n", path, corvane::cp936::ToUtf8(digest->data()).c_str());
     return 1;
   }
-  for (const auto& [algorithm, hex] : job.digests())
+  for (const auto& [algorithm, hex] : digest->TagAs<corvane::DigestMade>()->digests)
     std::printf("%s  %s  (%s)\n", hex.c_str(), path, std::string(corvane::NameOf(algorithm)).c_str());
   return 0;
 }

@@ -1,14 +1,14 @@
 #pragma once
-// The controls of the main window that the checksum handlers use, taken
-// from the window's form by name.
+// The controls of the main window that the checksum handlers use, by the
+// form's names (their ids: checksum/main_window_ids.h).
 
-#include "app/main_window_form.h"
+#include "checksum/main_window_ids.h"
 
 namespace corvane {
 
-inline constexpr ControlAddress 单选框2 = kMainWindowForm.Address("单选框2");
-inline constexpr ControlAddress 编辑框1 = kMainWindowForm.Address("编辑框1");
-inline constexpr ControlAddress 编辑框2 = kMainWindowForm.Address("编辑框2");
-inline constexpr ControlAddress 通用对话框1 = kMainWindowForm.Address("通用对话框1");
+using main_window::单选框2;
+using main_window::编辑框1;
+using main_window::编辑框2;
+using main_window::通用对话框1;
 
 }  // namespace corvane

@@ -1,20 +1,18 @@
 #include "runtime/value.h"
 
-#include "runtime/files/file_source.h"
-
 namespace corvane {
 
-Value::Value(ValueKind kind, std::string data, std::unique_ptr<FileSource> file)
-    : kind_(kind), data_(std::move(data)), file_(std::move(file)) {}
+Value::Value(ValueKind kind, std::string data, std::unique_ptr<ValueTag> tag)
+    : kind_(kind), data_(std::move(data)), tag_(std::move(tag)) {}
 
 Value::~Value() = default;
 
-Value* Value::NewText(std::string cp936) { return new Value(ValueKind::Text, std::move(cp936), nullptr); }
+Value* Value::NewText(std::string cp936, std::unique_ptr<ValueTag> tag) {
+  return new Value(ValueKind::Text, std::move(cp936), std::move(tag));
+}
 
-Value* Value::NewBytes(std::string bytes) { return new Value(ValueKind::Bytes, std::move(bytes), nullptr); }
-
-Value* Value::NewFileBytes(std::unique_ptr<FileSource> file) {
-  return new Value(ValueKind::Bytes, {}, std::move(file));
+Value* Value::NewBytes(std::string bytes, std::unique_ptr<ValueTag> tag) {
+  return new Value(ValueKind::Bytes, std::move(bytes), std::move(tag));
 }
 
 Value* Value::NewFailure(std::string cp936_message) {

@@ -9,19 +9,24 @@
 
 namespace corvane {
 
-class FileSource;
+// What the runtime that made a value knows of it beyond its data: where it
+// was read, what it is of, where its bytes come from. The runtime defines
+// it; the value owns it, so that it goes when the value is released. The
+// handlers never look inside.
+class ValueTag {
+ public:
+  virtual ~ValueTag() = default;
+};
 
 enum class ValueKind { Text, Bytes, Failure };
 
 class Value {
  public:
   // A text: code page 936 bytes; c_str() keeps the terminating zero.
-  static Value* NewText(std::string cp936);
-  // A byte string held in memory.
-  static Value* NewBytes(std::string bytes);
-  // A byte string read from an open file when it is consumed, so that a file
-  // of any size is digested in bounded memory.
-  static Value* NewFileBytes(std::unique_ptr<FileSource> file);
+  static Value* NewText(std::string cp936, std::unique_ptr<ValueTag> tag = nullptr);
+  // A byte string: its bytes in memory, or (with a tag that holds their
+  // source) none, read from the source when they are consumed.
+  static Value* NewBytes(std::string bytes, std::unique_ptr<ValueTag> tag = nullptr);
   // Why a value could not be had, as a text for the user.
   static Value* NewFailure(std::string cp936_message);
 
@@ -33,15 +38,18 @@ class Value {
   bool IsFailure() const { return kind_ == ValueKind::Failure; }
   // The text, the failure's message, or a byte string's bytes in memory.
   const std::string& data() const { return data_; }
-  // The file behind a file byte string, or null.
-  FileSource* file() const { return file_.get(); }
+  // The tag of the kind `Tag` the runtime gave the value, or null.
+  template <typename Tag>
+  Tag* TagAs() const {
+    return dynamic_cast<Tag*>(tag_.get());
+  }
 
  private:
-  Value(ValueKind kind, std::string data, std::unique_ptr<FileSource> file);
+  Value(ValueKind kind, std::string data, std::unique_ptr<ValueTag> tag);
 
   ValueKind kind_;
   std::string data_;
-  std::unique_ptr<FileSource> file_;
+  std::unique_ptr<ValueTag> tag_;
 };
 
 // The program's two constants: they stand in for null where a value is passed

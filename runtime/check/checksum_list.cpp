@@ -224,15 +224,15 @@ Listing ListingFor(const std::vector<Found>& found, const NameMatcher& matcher, 
     digests.push_back(digest);
     return true;
   };
-  auto note = [&](std::string words) {
-    if (std::find(listing.notes.begin(), listing.notes.end(), words) == listing.notes.end())
-      listing.notes.push_back(std::move(words));
+  auto note = [&](ListNote said) {
+    if (std::find(listing.notes.begin(), listing.notes.end(), said) == listing.notes.end())
+      listing.notes.push_back(std::move(said));
   };
-  std::optional<std::string> why;  // a value for the file that cannot be checked
+  std::optional<ListNote> why;  // a value for the file that cannot be checked
   for (const Found& one : found) {
     if (!one.name) {
       if (one.digest && !add(bare, *one.digest)) bare_conflict = true;
-      if (!one.digest && own && !why) why = "中的值" + one.problem;
+      if (!one.digest && own && !why) why = ListNote{ListNote::Kind::OwnValue, {}, {}, one.problem};
       continue;
     }
     named = true;
@@ -242,14 +242,14 @@ Listing ListingFor(const std::vector<Found>& found, const NameMatcher& matcher, 
       continue;
     }
     if (match == NameMatch::OtherFolder) {
-      note("列出的“" + *one.name + "”在另一个文件夹中");
+      note({ListNote::Kind::OtherFolder, *one.name});
       continue;
     }
     if (!one.digest) {
-      if (!why) why = "为这个文件列出的值" + one.problem;
+      if (!why) why = ListNote{ListNote::Kind::ValueForFile, {}, {}, one.problem};
       continue;
     }
-    if (match == NameMatch::OtherCase) note("中写作“" + *one.name + "”，与文件名只差大小写");
+    if (match == NameMatch::OtherCase) note({ListNote::Kind::OtherCase, *one.name});
     if (!add(listing.digests, *one.digest)) listing.conflict = true;  // listed twice, differently: no saying which
   }
   if (listing.conflict) listing.digests.clear();
@@ -259,7 +259,7 @@ Listing ListingFor(const std::vector<Found>& found, const NameMatcher& matcher, 
     listing.notes.insert(listing.notes.begin(), *why);
   }
   if (!listing.Names() && own && !others.empty() && listing.notes.empty())
-    note("中列出的是“" + others.front() + "”，不是“" + matcher.file_name() + "”");
+    note({ListNote::Kind::NamesAnother, others.front(), matcher.file_name()});
   return listing;
 }
 

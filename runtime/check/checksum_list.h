@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/check/findings.h"
 #include "runtime/hash/algorithm.h"
 
 namespace corvane {
@@ -92,10 +93,9 @@ class NameMatcher {
 struct Listing {
   std::vector<WrittenDigest> digests;
   bool conflict = false;
-  // UTF-8: what it says of the file that cannot be checked, or how it names
-  // it ("为这个文件列出的值是 BLAKE2b 摘要，Corvane 不计算这种算法"), each
-  // to follow the list's name.
-  std::vector<std::string> notes;
+  // What it says of the file that cannot be checked (a value of an
+  // algorithm Corvane does not compute), or how it names it.
+  std::vector<ListNote> notes;
   // It names the file, but only with values that cannot be checked (the
   // first note says why).
   bool unusable = false;

@@ -247,7 +247,7 @@ bool Scanner::TableRow(std::string_view line, std::string_view text) {
     if (auto value = ReadHexValue(cell(i), algorithm)) {
       Add(name, std::move(*value));
     } else if (cell(i).ends_with("...") || cell(i).ends_with("\xE2\x80\xA6")) {
-      Add(name, {std::nullopt, "显示不全（被截断）"});  // a console too narrow for the table
+      Add(name, {std::nullopt, ValueProblem{ValueProblem::Kind::Truncated}});  // a console too narrow for the table
     }
   }
   return true;
@@ -277,7 +277,7 @@ bool Scanner::Tagged(std::string_view text) {
   }
   std::optional<ValueRead> read = ReadHexValue(value, algorithm);
   if (!read) read = ReadBase64Value(value, algorithm);
-  if (!read && algorithm) read = ValueRead{std::nullopt, "写的不是 " + algorithm->name + " 摘要"};
+  if (!read && algorithm) read = ValueRead{std::nullopt, ValueProblem{ValueProblem::Kind::NotOfAlgorithm, algorithm->name}};
   if (read) Add(std::move(name), std::move(*read));
   return true;
 }

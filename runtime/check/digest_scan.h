@@ -28,6 +28,7 @@
 
 #include "runtime/check/algorithm_names.h"
 #include "runtime/check/checksum_list.h"
+#include "runtime/check/findings.h"
 
 namespace corvane {
 
@@ -35,7 +36,7 @@ namespace corvane {
 struct Found {
   std::optional<std::string> name;      // the file it is of, as written; nullopt: it names none
   std::optional<WrittenDigest> digest;  // nullopt: `problem` says why it is none to check
-  std::string problem;                  // UTF-8
+  std::optional<ValueProblem> problem;
 };
 
 // `lines`: UTF-8, without line ends; `list_algorithm`: what a list's name

@@ -46,18 +46,13 @@ std::string Hex(std::string_view bytes) {
 }
 
 ValueRead Stated(const NamedAlgorithm& stated, std::string hex) {
-  if (!stated.ours) return {std::nullopt, OtherAlgorithmProblem(stated.name)};
-  if (hex.size() != HexLengthOf(*stated.ours)) return {std::nullopt, LengthProblem(*stated.ours, hex.size())};
+  if (!stated.ours) return {std::nullopt, ValueProblem{ValueProblem::Kind::OtherAlgorithm, stated.name}};
+  if (hex.size() != HexLengthOf(*stated.ours))
+    return {std::nullopt, ValueProblem{ValueProblem::Kind::WrongLength, {}, *stated.ours, hex.size()}};
   return {WrittenDigest{*stated.ours, LowerAscii(hex)}, {}};
 }
 
 }  // namespace
-
-std::string LengthProblem(Algorithm stated, std::size_t digits) {
-  return "标明是 " + std::string(NameOf(stated)) + "，却有 " + std::to_string(digits) + " 位十六进制数字";
-}
-
-std::string OtherAlgorithmProblem(const std::string& name) { return "是 " + name + " 摘要，Corvane 不计算这种算法"; }
 
 std::optional<std::string> HexDigits(std::string_view text) {
   std::string digits;
@@ -93,7 +88,7 @@ std::optional<ValueRead> ReadBase64Value(std::string_view text, const std::optio
   if (!stated) return std::nullopt;
   const std::optional<std::string> bytes = Base64Bytes(text);
   if (!bytes) return std::nullopt;
-  if (!stated->ours) return ValueRead{std::nullopt, OtherAlgorithmProblem(stated->name)};
+  if (!stated->ours) return ValueRead{std::nullopt, ValueProblem{ValueProblem::Kind::OtherAlgorithm, stated->name}};
   if (bytes->size() != ByteLengthOf(*stated->ours)) return std::nullopt;
   return ValueRead{WrittenDigest{*stated->ours, Hex(*bytes)}, {}};
 }

@@ -9,6 +9,7 @@
 
 #include "runtime/check/algorithm_names.h"
 #include "runtime/check/checksum_list.h"
+#include "runtime/check/findings.h"
 
 namespace corvane {
 
@@ -16,7 +17,7 @@ namespace corvane {
 // algorithm Corvane does not compute; of another length than its label says).
 struct ValueRead {
   std::optional<WrittenDigest> digest;
-  std::string problem;  // UTF-8
+  std::optional<ValueProblem> problem;
 };
 
 // Hexadecimal digits, perhaps in groups of one size separated by spaces,
@@ -32,9 +33,5 @@ std::optional<ValueRead> ReadBase64Value(std::string_view text, const std::optio
 // The digits of a text of hexadecimal digits in even groups; nullopt for any
 // other text.
 std::optional<std::string> HexDigits(std::string_view text);
-
-// "标明是 SHA-256，却有 32 位十六进制数字"; "是 BLAKE2b 摘要，Corvane 不计算这种算法".
-std::string LengthProblem(Algorithm stated, std::size_t digits);
-std::string OtherAlgorithmProblem(const std::string& name);
 
 }  // namespace corvane

@@ -51,14 +51,12 @@ class PastedNames {
   NameMatcher matcher_;
 };
 
-std::string Names(Algorithm algorithm) { return std::string(NameOf(algorithm)); }
-
 // What a value someone wrote says of the subject: its digests, or why it
 // gives none.
 Expectation FromWritten(const WrittenValue& value, Source source, const Subject& subject, const PastedNames& names) {
   Expectation expectation{source, {}, {}, {}};
-  std::vector<std::string> others;  // the files it names instead
-  std::string problem;              // of a value for the subject
+  std::vector<std::string> others;      // the files it names instead
+  std::optional<ValueProblem> problem;  // of a value for the subject
   for (const Found& found : value.found) {
     if (found.name) {
       const NameMatch match = names.Match(*found.name);
@@ -66,11 +64,10 @@ Expectation FromWritten(const WrittenValue& value, Source source, const Subject&
         others.push_back(*found.name);
         continue;
       }
-      if (match == NameMatch::OtherCase)
-        expectation.notes.push_back("值所列的文件名写作“" + *found.name + "”，与文件名只差大小写。");
+      if (match == NameMatch::OtherCase) expectation.notes.push_back({Finding::Kind::OtherCase, {}, *found.name});
     }
     if (!found.digest) {
-      if (problem.empty()) problem = found.problem;
+      if (!problem) problem = found.problem;
       continue;
     }
     auto same = std::find_if(expectation.digests.begin(), expectation.digests.end(),
@@ -78,19 +75,23 @@ Expectation FromWritten(const WrittenValue& value, Source source, const Subject&
     if (same == expectation.digests.end()) {
       expectation.digests.push_back({*found.digest, {}, {}});
     } else if (same->digest.hex != found.digest->hex) {
-      return {source, {}, "写着两个不同的 " + Names(found.digest->algorithm) + " 值", {}};
+      return {source, {}, Finding{.kind = Finding::Kind::TwoValues, .algorithm = found.digest->algorithm}, {}};
     }
   }
   if (!expectation.digests.empty()) {
-    if (!problem.empty()) expectation.notes.push_back("另有一个值" + problem + "，没有核对。");
+    if (problem) expectation.notes.push_back({.kind = Finding::Kind::AnotherValue, .problem = problem});
     return expectation;
   }
-  if (!problem.empty()) return {source, {}, problem, {}};
+  if (problem) return {source, {}, Finding{.kind = Finding::Kind::Value, .problem = problem}, {}};
   if (!others.empty()) {
-    const std::string listed = subject.file ? "“" + subject.ListedName() + "”" : "这段文字（“-”）";
-    return {source, {}, "列出的是“" + others.front() + "”，不是" + listed, {}};
+    // The file by its name; a text by none.
+    return {source, {},
+            Finding{.kind = Finding::Kind::NamesAnother,
+                    .name = others.front(),
+                    .file = subject.file ? subject.ListedName() : std::string()},
+            {}};
   }
-  return {source, {}, value.problem, {}};
+  return {source, {}, Finding{.kind = Finding::Kind::Value, .problem = value.problem}, {}};
 }
 
 // Every digest the lists beside the file give for it, each list's.
@@ -101,25 +102,29 @@ std::vector<ExpectedDigest> Listed(const Beside& beside) {
   return digests;
 }
 
-// What the lists beside say that cannot be checked, as sentences.
-std::vector<std::string> ListNotes(const Beside& beside) {
-  std::vector<std::string> notes;
+// What the lists beside say that cannot be checked.
+std::vector<Finding> ListNotes(const Beside& beside) {
+  std::vector<Finding> notes;
   for (const ListBeside& list : beside.lists) {
-    if (list.listing.conflict) notes.push_back(list.name + " 为这个文件列出了两个不同的摘要。");
-    for (const std::string& note : list.listing.notes) notes.push_back(list.name + " " + note + "。");
+    if (list.listing.conflict) notes.push_back({.kind = Finding::Kind::ListConflict, .list = list.name});
+    for (const ListNote& note : list.listing.notes)
+      notes.push_back({.kind = Finding::Kind::ListSays, .list = list.name, .note = note});
   }
-  for (const std::string& unread : beside.unread) notes.push_back(unread + "。");
+  for (const std::string& name : beside.too_large) notes.push_back({.kind = Finding::Kind::TooLarge, .list = name});
   return notes;
 }
 
 std::optional<Expectation> FromLists(const Beside& beside) {
   for (const ListBeside& list : beside.lists)
-    if (list.listing.conflict) return Expectation{Source::ChecksumFile, {}, list.name + " 为这个文件列出了两个不同的摘要", {}};
+    if (list.listing.conflict)
+      return Expectation{Source::ChecksumFile, {}, Finding{.kind = Finding::Kind::ListConflict, .list = list.name}, {}};
   std::vector<ExpectedDigest> digests = Listed(beside);
   if (!digests.empty()) return Expectation{Source::ChecksumFile, std::move(digests), {}, {}};
   // A list that names the file, but with nothing to check it by, says why.
   for (const ListBeside& list : beside.lists)
-    if (list.listing.unusable) return Expectation{Source::ChecksumFile, {}, list.name + " " + list.listing.notes.front(), {}};
+    if (list.listing.unusable)
+      return Expectation{
+          Source::ChecksumFile, {}, Finding{.kind = Finding::Kind::ListSays, .list = list.name, .note = list.listing.notes.front()}, {}};
   return std::nullopt;
 }
 
@@ -157,20 +162,17 @@ std::optional<Expectation> FindExpectation(const Subject& subject, const Expecta
     // The clipboard holds whatever was copied last: only a digest for this input counts.
     const WrittenValue value = ReadWrittenValue(unicode::Utf16ToUtf8(*inputs.clipboard));
     Expectation clipboard = FromWritten(value, Source::Clipboard, subject, names);
-    if (clipboard.problem.empty() && !IsTheInput(*inputs.clipboard, value, subject, inputs.pasted))
+    if (!clipboard.problem && !IsTheInput(*inputs.clipboard, value, subject, inputs.pasted))
       found = std::move(clipboard);
   }
-  const std::vector<std::string> notes = ListNotes(beside);
+  const std::vector<Finding> notes = ListNotes(beside);
   if (!found && !notes.empty()) found = Expectation{Source::ChecksumFile, {}, {}, {}};  // words alone
   if (!found) return std::nullopt;
   if (found->source != Source::ChecksumFile) found->beside = Listed(beside);
-  for (const std::string& note : notes)
-    if (note != found->problem + "。") found->notes.push_back(note);
+  // A note that says what the problem says is said once, as the problem.
+  for (const Finding& note : notes)
+    if (note != found->problem) found->notes.push_back(note);
   return found;
-}
-
-std::optional<Expectation> FindExpectation(const Subject& subject, const ExpectationInputs& inputs) {
-  return FindExpectation(subject, inputs, subject.file ? ReadBeside(subject.FilePath()) : Beside{});
 }
 
 std::vector<Algorithm> AlgorithmsWanted(const std::optional<Expectation>& expectation) {

@@ -15,6 +15,7 @@
 
 #include "runtime/check/checksum_list.h"
 #include "runtime/check/checksum_lookup.h"
+#include "runtime/check/findings.h"
 #include "runtime/check/subject.h"
 
 namespace corvane {
@@ -32,15 +33,15 @@ struct Expectation {
   // The digests its source gives, at most one of each algorithm from a
   // value someone wrote; from the lists beside a file, each list's.
   std::vector<ExpectedDigest> digests;
-  // UTF-8: why what the source gives is no expected digest (a typed text
-  // that is none, a list that names the file twice). No digests then.
-  std::string problem;
+  // Why what the source gives is no expected digest (a typed text that is
+  // none, a list that names the file twice). No digests then.
+  std::optional<Finding> problem;
   // What the lists beside the file say, when the source is another: they
   // speak for the file too, and a verdict weighs them.
   std::vector<ExpectedDigest> beside;
-  // UTF-8 sentences: what was found but could not be used, and why (a
-  // list's line in another algorithm, a name in another case).
-  std::vector<std::string> notes = {};
+  // What was found but could not be used, and why (a list's line in another
+  // algorithm, a name in another case).
+  std::vector<Finding> notes = {};
 };
 
 struct ExpectationInputs {
@@ -51,11 +52,9 @@ struct ExpectationInputs {
   std::vector<std::u16string> pasted = {};
 };
 
-// `beside`: the lists beside a file, read once (ReadBeside).
+// `beside`: what the lists beside a file say, as they were read for it (once).
 std::optional<Expectation> FindExpectation(const Subject& subject, const ExpectationInputs& inputs,
-                                           const Beside& beside);
-// The same, reading the lists beside a file itself.
-std::optional<Expectation> FindExpectation(const Subject& subject, const ExpectationInputs& inputs);
+                                           const Beside& beside = {});
 
 // The algorithms beyond MD5 whose digests the expectation asks for.
 std::vector<Algorithm> AlgorithmsWanted(const std::optional<Expectation>& expectation);

@@ -18,7 +18,7 @@ namespace {
 // ---- A text: the same characters, otherwise written
 
 struct Encoding {
-  const char* words;  // "" for the program's own, GBK
+  TextEncoding encoding;
   std::string (*bytes)(const std::u16string& text);
 };
 
@@ -29,9 +29,9 @@ std::string Utf16Le(const std::u16string& text) {
 }
 
 const Encoding kEncodings[] = {
-    {"", [](const std::u16string& text) { return cp936::FromUtf16(text); }},
-    {"按 UTF-8 字节", [](const std::u16string& text) { return unicode::Utf16ToUtf8(text); }},
-    {"按 UTF-16LE 字节", Utf16Le},
+    {TextEncoding::Gbk, [](const std::u16string& text) { return cp936::FromUtf16(text); }},
+    {TextEncoding::Utf8, [](const std::u16string& text) { return unicode::Utf16ToUtf8(text); }},
+    {TextEncoding::Utf16Le, Utf16Le},
 };
 
 std::u16string Replaced(std::u16string text, std::u16string_view from, std::u16string_view to) {
@@ -56,44 +56,39 @@ std::u16string Trimmed(const std::u16string& text) {
 }
 
 struct Variant {
-  const char* words;  // "" for the text as it is
+  TextChange change;
   std::function<std::u16string(const std::u16string&)> of;
 };
 
 const Variant kVariants[] = {
-    {"", [](const std::u16string& text) { return text; }},
-    {"末尾加一个换行（LF，echo 会这样做）", [](const std::u16string& text) { return text + u"\n"; }},
-    {"末尾加一个换行（CR LF）", [](const std::u16string& text) { return text + u"\r\n"; }},
-    {"换行改为 LF", [](const std::u16string& text) { return Replaced(text, u"\r\n", u"\n"); }},
-    {"换行改为 CR LF",
+    {TextChange::AsIs, [](const std::u16string& text) { return text; }},
+    {TextChange::AddLf, [](const std::u16string& text) { return text + u"\n"; }},
+    {TextChange::AddCrLf, [](const std::u16string& text) { return text + u"\r\n"; }},
+    {TextChange::ToLf, [](const std::u16string& text) { return Replaced(text, u"\r\n", u"\n"); }},
+    {TextChange::ToCrLf,
      [](const std::u16string& text) { return Replaced(Replaced(text, u"\r\n", u"\n"), u"\n", u"\r\n"); }},
-    {"去掉首尾的空白", Trimmed},
-    {"字母全部大写", [](const std::u16string& text) { return Cased(text, true); }},
-    {"字母全部小写", [](const std::u16string& text) { return Cased(text, false); }},
+    {TextChange::Trimmed, Trimmed},
+    {TextChange::Upper, [](const std::u16string& text) { return Cased(text, true); }},
+    {TextChange::Lower, [](const std::u16string& text) { return Cased(text, false); }},
 };
 
-std::string TextCause(const Subject& subject, const WrittenDigest& expected) {
+std::optional<Cause> TextCause(const Subject& subject, const WrittenDigest& expected) {
   const std::u16string text = cp936::ToUtf16(subject.cp936);
   for (const Variant& variant : kVariants) {
     const std::u16string changed = variant.of(text);
     const bool same_text = changed == text;
-    if (*variant.words && same_text) continue;  // a change that changes nothing says nothing
+    const bool as_is = variant.change == TextChange::AsIs;
+    if (!as_is && same_text) continue;  // a change that changes nothing says nothing
     for (const Encoding& encoding : kEncodings) {
-      if (same_text && !*encoding.words) continue;  // the digest itself
+      if (same_text && encoding.encoding == TextEncoding::Gbk) continue;  // the digest itself
       if (HexDigest(expected.algorithm, encoding.bytes(changed)) != expected.hex) continue;
-      std::string how = std::string(encoding.words);
-      if (*variant.words) {
-        const std::string words(variant.words);
-        // "换行改为 LF 后": a space between Latin and Chinese, as everywhere.
-        const char last = words.back();
-        const bool latin = (last >= 'A' && last <= 'Z') || (last >= 'a' && last <= 'z') || (last >= '0' && last <= '9');
-        how += (how.empty() ? "" : "、") + words + (latin ? " 后" : "后");
-      }
-      return "预期值是这段文字" + how + "计算的 " + std::string(NameOf(expected.algorithm)) +
-             (*encoding.words ? "，而不是按 GBK 字节。" : "。");
+      return Cause{.kind = Cause::Kind::Text,
+                   .algorithm = expected.algorithm,
+                   .change = variant.change,
+                   .encoding = encoding.encoding};
     }
   }
-  return {};
+  return std::nullopt;
 }
 
 // ---- A file: another that a list names, or a list itself
@@ -106,27 +101,25 @@ std::optional<std::string> ListedFor(const std::vector<ChecksumLine>& lines, con
 
 // The file digested is a checksum list, by its name or by its lines all
 // being a list's: the expected value is perhaps one it lists.
-std::string ListItself(const Subject& subject, const WrittenDigest& expected, Source source) {
+std::optional<Cause> ListItself(const Subject& subject, const WrittenDigest& expected, Source source,
+                                const std::string& content) {
   const std::filesystem::path file = subject.FilePath();
   const std::string own = PathUtf8(file.filename());
   const std::optional<ListKind> kind = FolderListKindOf(own);
-  const std::optional<std::string> bytes = ReadChecksumList(file);
-  if (!bytes) return {};
-  const std::vector<std::string> lines = ChecksumFileLines(*bytes);
+  const std::vector<std::string> lines = ChecksumFileLines(content);
   const std::vector<Found> found = ScanDigests(lines, kind ? kind->algorithm : std::nullopt);
   const std::vector<ChecksumLine> entries = ChecksumLines(found);
-  std::size_t content = 0;
-  for (const std::string& line : lines) content += line.find_first_not_of(" \t") != std::string::npos;
-  if (entries.empty() || (!kind && entries.size() != content)) return {};
-  if (const auto name = ListedFor(entries, expected))
-    return "你计算的是校验文件 " + own + " 本身；预期值与其中“" + *name + "”的摘要一致。";
+  std::size_t written = 0;  // lines that are not blank
+  for (const std::string& line : lines) written += line.find_first_not_of(" \t") != std::string::npos;
+  if (entries.empty() || (!kind && entries.size() != written)) return std::nullopt;
+  if (const auto name = ListedFor(entries, expected)) return Cause{.kind = Cause::Kind::ListEntry, .list = own, .name = *name};
   // Said only of a value someone wrote for it: the clipboard's may be of anything.
-  if (source == Source::Clipboard) return {};
-  return "你计算的是校验文件 " + own + " 本身，而不是它列出的文件。";
+  if (source == Source::Clipboard) return std::nullopt;
+  return Cause{.kind = Cause::Kind::ListItself, .list = own};
 }
 
 // A value someone wrote that a list beside gives for another file.
-std::string AnotherFile(const Subject& subject, const WrittenDigest& expected, const Beside& beside) {
+std::optional<Cause> AnotherFile(const Subject& subject, const WrittenDigest& expected, const Beside& beside) {
   const std::filesystem::path file = subject.FilePath();
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   const NameMatcher matcher{PathUtf8(folder), PathUtf8(file), kFoldCase, beside.folder};
@@ -134,23 +127,24 @@ std::string AnotherFile(const Subject& subject, const WrittenDigest& expected, c
     if (list.path == file) continue;
     for (const ChecksumLine& line : list.entries)
       if (line.digest == expected && !matcher.Matches(line.name))
-        return "预期值与 " + list.name + " 中“" + line.name + "”的摘要一致，那是另一个文件。";
+        return Cause{.kind = Cause::Kind::AnotherFile, .list = list.name, .name = line.name};
   }
-  return {};
+  return std::nullopt;
 }
 
-std::string FileCause(const Subject& subject, const WrittenDigest& expected, const CauseContext& context) {
-  if (std::string cause = ListItself(subject, expected, context.source); !cause.empty()) return cause;
+std::optional<Cause> FileCause(const Subject& subject, const WrittenDigest& expected, const CauseContext& context) {
+  if (context.content) {
+    if (std::optional<Cause> cause = ListItself(subject, expected, context.source, *context.content)) return cause;
+  }
   // A list's own entry for the file is the file's, whatever else it lists;
   // the clipboard's value is no one's in particular.
-  if (context.source != Source::Typed) return {};
-  if (context.beside) return AnotherFile(subject, expected, *context.beside);
-  return AnotherFile(subject, expected, ReadBeside(subject.FilePath()));
+  if (context.source != Source::Typed || !context.beside) return std::nullopt;
+  return AnotherFile(subject, expected, *context.beside);
 }
 
 }  // namespace
 
-std::string CauseOfMismatch(const Subject& subject, const WrittenDigest& expected, const CauseContext& context) {
+std::optional<Cause> CauseOfMismatch(const Subject& subject, const WrittenDigest& expected, const CauseContext& context) {
   return subject.file ? FileCause(subject, expected, context) : TextCause(subject, expected);
 }
 

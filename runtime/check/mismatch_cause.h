@@ -6,23 +6,30 @@
 // list beside it names (never the file's own entry), or the file digested
 // is itself a checksum list.
 
+#include <optional>
 #include <string>
 
 #include "runtime/check/checksum_list.h"
 #include "runtime/check/checksum_lookup.h"
 #include "runtime/check/expectation.h"
+#include "runtime/check/findings.h"
 #include "runtime/check/subject.h"
 
 namespace corvane {
 
+// What a cause is sought in, besides the subject: all of it as the caller
+// read it, once.
 struct CauseContext {
   Source source = Source::Typed;  // what gave the expected digest
-  const Beside* beside = nullptr;  // the lists beside a file, as read; read again when not given
+  const Beside* beside = nullptr;  // the lists beside a file; none: no other file's digest is sought
+  // A file's whole content, when it is small enough to be a checksum list
+  // (kChecksumFileLimit); none: the file is not sought as a list itself.
+  const std::string* content = nullptr;
 };
 
-// A sentence (UTF-8) that says the cause, or "" when none was found. A
-// digest a list gives for the file is no other file's; a value on the
-// clipboard has only the cause found by its value (it may be of any file).
-std::string CauseOfMismatch(const Subject& subject, const WrittenDigest& expected, const CauseContext& context = {});
+// The cause, or none found. A digest a list gives for the file is no other
+// file's; a value on the clipboard has only the cause found by its value
+// (it may be of any file).
+std::optional<Cause> CauseOfMismatch(const Subject& subject, const WrittenDigest& expected, const CauseContext& context = {});
 
 }  // namespace corvane

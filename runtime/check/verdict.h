@@ -1,16 +1,18 @@
 #pragma once
-// What a shown digest is of, and whether it agrees with everything that
-// speaks for its input: the words of the result box's tooltip (which the
-// keyboard reaches too), a short headline for a screen reader, and the
-// verdict.
+// Whether a shown digest agrees with everything that speaks for its input:
+// every expected digest compared with the one computed, the likely cause of
+// each mismatch, and what could not be checked and why, as values; the
+// words for them are built at the words edge (runtime/words/check_words.h).
 
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "runtime/check/checksum_lookup.h"
 #include "runtime/check/expectation.h"
+#include "runtime/check/findings.h"
+#include "runtime/check/mismatch_cause.h"
 #include "runtime/check/subject.h"
 #include "runtime/hash/algorithm.h"
 
@@ -22,29 +24,32 @@ namespace corvane {
 // some that speak for the input agree with it and others do not.
 enum class Agreement { Unchecked, Match, Mismatch, Unknown, Conflict };
 
-struct Verdict {
-  Agreement agreement = Agreement::Unchecked;
-  // UTF-8, short, the verdict first ("不一致：SHA-256 与 SHA256SUMS 不符",
-  // "一致：MD5 与 MD5SUMS 相符", "无法核对：…"), naming a list by its file
-  // name, for a screen reader to say before anything else; empty when
-  // unchecked.
-  std::string headline;
-  std::string description;  // UTF-8
-};
-
 // The digests of the subject, by algorithm, in lowercase hexadecimal: the
 // MD5 always, the others the expectation asked for.
 using Digests = std::map<Algorithm, std::string>;
 
-// "文件 PATH（N 字节）的 MD5 摘要" or "文字“TEXT”（N 个 GBK 字节）的 MD5 摘要".
-std::string DescribeSubject(const Subject& subject);
+// One expected digest, what gave it, and the one computed.
+struct Comparison {
+  ExpectedDigest expected;
+  Source source;
+  std::optional<std::string> computed;  // none: not computed
+  // The likely cause of a mismatch, where it is the first comparison it explains.
+  std::optional<Cause> cause;
+  bool Match() const { return computed && *computed == expected.digest.hex; }
+};
 
-// The subject; then each expected digest with what it was compared with,
-// ✓ or ✗ (a digest other than the MD5 with its value), the one expected on
-// a mismatch and its likely cause; what could not be used and why; or why
-// what was given cannot be checked. `beside`: the lists beside a file, as
-// the expectation read them (read again when not given).
+struct Verdict {
+  Agreement agreement = Agreement::Unchecked;
+  Source source = Source::Typed;  // what gave the expected digests
+  // The expectation's digests, then those of the lists beside the file.
+  std::vector<Comparison> comparisons;
+  std::optional<Finding> problem;  // why what was given cannot be checked
+  std::vector<Finding> notes;      // what could not be used, and why
+};
+
+// `cause`: where a mismatch's cause is sought (its source is each
+// comparison's own).
 Verdict Judge(const Digests& digests, const Subject& subject, const std::optional<Expectation>& expected,
-              const Beside* beside = nullptr);
+              const CauseContext& cause = {});
 
 }  // namespace corvane

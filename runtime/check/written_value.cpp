@@ -26,25 +26,17 @@ std::vector<std::string> LinesOf(std::string_view text) {
   return lines;
 }
 
-std::string Quoted(std::string_view utf8, std::size_t at) {
+// The character of `utf8` at `at`, whole.
+std::string CharacterAt(std::string_view utf8, std::size_t at) {
   std::size_t end = at;
   unicode::NextFromUtf8(utf8, end);
-  return "“" + std::string(utf8.substr(at, end - at)) + "”";
-}
-
-std::string Lengths() {
-  std::string said;
-  for (Algorithm algorithm : kAlgorithms) {
-    if (!said.empty()) said += algorithm == kAlgorithms.back() ? "或 " : "、";  // "（96 位）或 SHA-512"
-    said += std::string(NameOf(algorithm)) + "（" + std::to_string(HexLengthOf(algorithm)) + " 位）";
-  }
-  return said;
+  return std::string(utf8.substr(at, end - at));
 }
 
 // Why a text of one line that gives no value is none: its first character
 // that is no hexadecimal digit, or its number of digits. After a label
 // ("SHA256: …") the value alone is judged.
-std::string WhyNone(std::string_view text) {
+ValueProblem WhyNone(std::string_view text) {
   std::string_view value = text;
   if (const std::size_t colon = text.find_first_of(":="); colon != std::string_view::npos && colon < 24)
     value = Trim(text.substr(colon + 1));
@@ -54,11 +46,11 @@ std::string WhyNone(std::string_view text) {
     const char c = value[i];
     if (c == ' ' || c == '\t' || c == ':' || c == '-') continue;  // between groups
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
-      return "含有不是十六进制数字的字符" + Quoted(value, i);
+      return {ValueProblem::Kind::NotHex, CharacterAt(value, i)};
     ++digits;
   }
-  if (!HexDigits(value)) return "分组长短不一，不像摘要（8-4-4-4-12 是 UUID 的写法）";
-  return "有 " + std::to_string(digits) + " 位十六进制数字，不是 " + Lengths() + "的摘要";
+  if (!HexDigits(value)) return {ValueProblem::Kind::UnevenGroups};
+  return {ValueProblem::Kind::DigitCount, {}, Algorithm::Md5, digits};
 }
 
 }  // namespace
@@ -66,7 +58,7 @@ std::string WhyNone(std::string_view text) {
 WrittenValue ReadWrittenValue(std::string_view utf8) {
   const std::string plain = PlainPastedText(utf8);
   const std::string_view text = Trim(plain);
-  if (text.empty()) return {{}, "是空的"};
+  if (text.empty()) return {{}, ValueProblem{ValueProblem::Kind::Empty}};
   WrittenValue value{ScanDigests(LinesOf(text)), {}};
   if (std::any_of(value.found.begin(), value.found.end(), [](const Found& f) { return f.digest.has_value(); }))
     return value;
@@ -75,7 +67,7 @@ WrittenValue ReadWrittenValue(std::string_view utf8) {
   } else if (text.find('\n') == std::string_view::npos) {
     value.problem = WhyNone(text);
   } else {
-    value.problem = "其中找不到 Corvane 认识的摘要";
+    value.problem = ValueProblem{ValueProblem::Kind::NoneKnown};
   }
   return value;
 }

@@ -18,9 +18,9 @@ namespace corvane {
 
 struct WrittenValue {
   // What it gives: values, each naming a file or none, or saying why it is
-  // none to check. At least one value when `problem` is empty.
+  // none to check. At least one value when there is no `problem`.
   std::vector<Found> found;
-  std::string problem;  // UTF-8: why it gives no digest; empty when it gives one
+  std::optional<ValueProblem> problem;  // why it gives no digest; none when it gives one
 };
 
 WrittenValue ReadWrittenValue(std::string_view utf8);

@@ -1,6 +1,6 @@
 #include "runtime/core/paste.h"
 
-#include "runtime/core/messages.h"
+#include "runtime/words/messages.h"
 
 namespace corvane {
 

@@ -1,34 +1,43 @@
 #pragma once
 // The runtime itself, the same under every window system: it implements the
-// runtime interface on top of a binding (Adapter) and holds every rule of
-// the runtime. Handlers run one at a time; the core checks a clicked radio
-// button and clears the others of its group; it keeps the dialogs' file
-// names; a long digest shows its progress, takes no input but a cancel, and
-// stops when the window is closed; a failure shows in its control's failure
-// colour, anything else in the ordinary one.
+// runtime interface the handlers call and the events a binding (Adapter)
+// reports, handing each call to the part of the core that decides it:
+//   WindowHost     the windows, their controls, handler dispatch, the radio
+//                  group, the keyboard, focus, closing, texts and colours
+//   Run            one handler at a time, the digest inside it, cancel,
+//                  close-after
+//   DialogNames    the common dialogs' file names
+//   CheckedDigest  a handler's digest, with what is expected of its input
+//   ExpectedInputs who wrote each box, the value typed, the texts pasted
+//   DigestOnShow   the digest on show: its verdict, and its going stale
+//   GivenFiles     files dropped or given at start, and a start message
+//   WindowMenu     the offers in the window's own menu
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "runtime/core/adapter.h"
-#include "runtime/core/data_operations.h"
+#include "runtime/core/checked_digest.h"
+#include "runtime/core/dialog_names.h"
+#include "runtime/core/digest_on_show.h"
+#include "runtime/core/expected_inputs.h"
+#include "runtime/core/given_files.h"
+#include "runtime/core/run.h"
+#include "runtime/core/window_host.h"
+#include "runtime/core/window_menu.h"
 #include "runtime/form.h"
-#include "runtime/core/lineage.h"
 #include "runtime/runtime.h"
-#include "runtime/shell/integrations.h"
+#include "runtime/start.h"
 
 namespace corvane {
 
-class RuntimeCore final : public Runtime, public AdapterEvents {
+class RuntimeCore final : public Runtime, public AdapterEvents, public StartRequests {
  public:
-  // Asks for a file to open, given the name chosen last; nullopt on cancel.
-  using FileChooser = std::function<std::optional<std::u16string>(std::u16string_view previous)>;
+  using FileChooser = DialogNames::FileChooser;
 
   RuntimeCore(std::span<const Form* const> forms, Adapter& adapter);
   ~RuntimeCore() override;
@@ -44,105 +53,45 @@ class RuntimeCore final : public Runtime, public AdapterEvents {
   void ExitProgram(std::int32_t status) override;
 
   // What the binding reports.
-  void Clicked(ControlRef control) override;
-  bool KeyPressed(ControlRef control, Key key) override;
-  std::optional<std::u16string> Pasted(ControlRef control, std::u16string_view text) override;
-  void CloseRequested(std::uint32_t window) override;
-  void Edited(ControlRef control) override;
-  void Dropped(std::uint32_t window, const std::vector<std::filesystem::path>& paths) override;
-  void DroppedUris(std::uint32_t window, std::string_view uri_list) override;
-  void WindowMenuChosen(std::uint32_t window, std::size_t item) override;
+  void Clicked(ControlRef control) override { host_.Clicked(control); }
+  bool KeyPressed(ControlRef control, Key key) override { return host_.KeyPressed(control, key); }
+  std::optional<std::u16string> Pasted(ControlRef control, std::u16string_view text) override {
+    return inputs_.Pasted(control, text);
+  }
+  void CloseRequested(std::uint32_t window) override { host_.CloseRequested(window); }
+  void Edited(ControlRef control) override { host_.Edited(control); }
+  void Dropped(std::uint32_t window, const std::vector<std::filesystem::path>& paths) override {
+    given_.Dropped(window, paths);
+  }
+  void DroppedUris(std::uint32_t window, std::string_view uri_list) override { given_.DroppedUris(window, uri_list); }
+  void WindowMenuChosen(std::uint32_t window, std::size_t item) override { menu_.Chosen(window, item); }
 
-  // A file given at start: once the window is loaded, it is opened as if
-  // it had been dropped on it. `path` is absolute.
-  void SetStartFile(std::filesystem::path path) { start_file_ = std::move(path); }
-  // A message for the user once the window is loaded (a mistake at start
-  // is a failure).
-  void SetStartMessage(std::string utf8, bool failure) {
-    start_message_ = std::move(utf8);
-    start_failure_ = failure;
+  // What the program asks for at start (runtime/start.h).
+  void SetStartFile(std::filesystem::path path) override { given_.SetStartFile(std::move(path)); }
+  void SetStartMessage(std::string utf8, bool failure) override { given_.SetStartMessage(std::move(utf8), failure); }
+  void SetIntegrations(std::unique_ptr<Integrations> integrations) override {
+    menu_.SetIntegrations(std::move(integrations));
   }
 
   // What stands in for the system's file dialog (tests script it).
-  void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+  void SetFileChooser(FileChooser chooser) { dialogs_.SetChooser(std::move(chooser)); }
   // What opens a file to be read (tests put scripted sources here).
   void SetFileOpener(FileOpener opener) { open_ = std::move(opener); }
-  // Where the system may offer the program, on the user's request (tests
-  // put their own here); offered in the window's own menu.
-  void SetIntegrations(std::unique_ptr<Integrations> integrations) { integrations_ = std::move(integrations); }
   // What ends the process (tests catch it).
   void SetExit(std::function<void(int)> exit) { exit_ = std::move(exit); }
 
  private:
-  // A common dialog's file name: as the program reads it, and the file it
-  // stands for exactly, when the system named it (a drop, the command line).
-  struct DialogName {
-    std::string cp936;
-    std::optional<std::filesystem::path> path;
-  };
-  struct WindowState {
-    const Form* form;
-    std::map<int, DialogName> file_names;   // the common dialogs'
-    std::map<int, bool> failures;           // edit boxes that show a failure
-    std::map<int, std::u16string> described;  // what each control says of its content
-  };
-  // How a file reached the window.
-  enum class Given { Drop, CommandLine };
-  class Pump;
-
-  const Form* FormFor(std::uint32_t window_id) const;
-  // The control of a loaded window by its form name.
-  std::optional<ControlRef> Find(std::uint32_t window, std::string_view name) const;
-  std::optional<ControlRef> Find(ControlAddress control) const;
-  const FormEntry* EntryOf(ControlRef control) const;
-  std::optional<ControlRef> ProgressControl(std::uint32_t window) const;
-  std::optional<ControlRef> Named(std::uint32_t window, const char* name) const;
-
-  void Dispatch(ControlRef control, Handler handler);
-  void NameTheInput(std::uint32_t window);
-  void OfferIntegrations(std::uint32_t window);
-  void OpenGiven(std::uint32_t window, const std::filesystem::path& path, Given how);
-  void ShowDigest(ControlRef box, const std::string& digest, DigestRecord record);
-  bool ShowsAnotherInput(const Provenance& of) const;
-  void Undecorate(ControlRef box);
-  // The mark, warning and words beside a control, kept for Shift+F1.
-  void Describe(ControlRef control, Mark mark, bool warning, std::u16string description);
-  std::optional<std::uint32_t> OrdinaryColour(ControlRef control, std::uint32_t on_background) const;
-  std::optional<std::u16string> TypedIn(std::uint32_t window) const;
-  std::string InputNow(const Origin& origin) const;
-  std::vector<bool> RadioChecks(std::uint32_t window) const;
-  void RefreshStale();
-  void CheckInGroup(ControlRef radio);
-  void ShowText(ControlRef control, const std::string& cp936, bool failure, const Value* written = nullptr);
-  void ShowMessage(std::uint32_t window, const char* utf8, bool failure);
-  bool ShowOpenDialog(ControlAddress dialog);
-  std::optional<std::u16string> AskForFile(ControlRef dialog, const std::u16string& previous);
-  Value* ReadWholeFile(const Value& name);
-  Value* Digest(const Value& bytes);
-  void CloseWindow(std::uint32_t window);
-
-  std::span<const Form* const> forms_;
   Adapter& adapter_;
-  std::map<std::uint32_t, WindowState> windows_;
-  FileChooser chooser_;
+  Run run_;
+  WindowHost host_;
+  DialogNames dialogs_;
+  ExpectedInputs inputs_;
+  DigestOnShow shown_;
+  CheckedDigest checked_;
+  GivenFiles given_;
+  WindowMenu menu_;
   FileOpener open_ = OpenFileSource;
   std::function<void(int)> exit_;
-
-  // A handler runs (and in which window); a digest runs inside it.
-  bool running_ = false;
-  std::uint32_t running_window_ = 0;
-  bool digesting_ = false;
-  bool cancel_ = false;
-  std::optional<std::uint32_t> close_after_;
-  bool writing_ = false;  // the program sets an edit box's text
-
-  Lineage lineage_;
-  std::unique_ptr<Integrations> integrations_;
-  std::vector<std::u16string> pasted_;  // texts the user pasted as input, latest last
-  std::optional<std::filesystem::path> given_;  // answers the file dialog once
-  std::optional<std::filesystem::path> start_file_;
-  std::string start_message_;
-  bool start_failure_ = false;
 };
 
 }  // namespace corvane

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "runtime/core/messages.h"
+#include "runtime/words/messages.h"
 #include "runtime/text/path_text.h"
 
 namespace corvane {

@@ -20,10 +20,6 @@
 #include "runtime/hash/algorithm.h"
 
 namespace corvane {
-
-// Opens a file by its path; tests put scripted sources here.
-using FileOpener = std::function<OpenedFile(const std::filesystem::path& path)>;
-
 namespace digest {
 
 // Digests in lowercase hexadecimal, by algorithm.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <variant>
@@ -47,5 +48,8 @@ using OpenedFile = std::variant<std::unique_ptr<FileSource>, FileError>;
 // Opens a file by its path. Only regular files are opened: a folder, a
 // device or a pipe would never end or never start.
 OpenedFile OpenFileSource(const std::filesystem::path& path);
+
+// Opens a file by its path: OpenFileSource, or in tests scripted sources.
+using FileOpener = std::function<OpenedFile(const std::filesystem::path& path)>;
 
 }  // namespace corvane

@@ -15,12 +15,16 @@ namespace corvane {
 // Whether an offer is there, and for this very program.
 enum class Presence { Absent, Here, Elsewhere };
 
+// Where the system may offer the program: Explorer's context menu, its
+// "Send to" menu.
+enum class Offer { ExplorerMenu, SendTo };
+
 class Integrations {
  public:
   virtual ~Integrations() = default;
   virtual std::size_t count() const = 0;
-  // What the offer is, for the user (UTF-8): "资源管理器右键菜单".
-  virtual std::string Name(std::size_t offer) const = 0;
+  // Which offer it is (the words edge names it).
+  virtual Offer What(std::size_t offer) const = 0;
   // The letter that chooses it in a menu from the keyboard (Windows' own
   // items of a window's menu take R, M, S, N, X and C).
   virtual char AccessKey(std::size_t offer) const = 0;

@@ -10,6 +10,7 @@
 
 #include "app/entry.h"
 #include "app/start_up.h"
+#include "runtime/core/runtime_core.h"
 #include "runtime/win32/win32_adapter.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

@@ -16,7 +16,7 @@ inline void ExpectDigest(const corvane::WrittenDigest& digest) {
 }
 
 inline void ExpectFound(const corvane::Found& found) {
-  if (found.digest.has_value() == !found.problem.empty()) std::abort();
+  if (found.digest.has_value() == found.problem.has_value()) std::abort();
   if (found.digest) ExpectDigest(*found.digest);
   if (found.name && found.name->empty()) std::abort();
 }

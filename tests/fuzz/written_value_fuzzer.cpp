@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ExpectFound(found);
     any = any || found.digest.has_value();
   }
-  if (any == !value.problem.empty()) std::abort();
+  if (any == value.problem.has_value()) std::abort();
   const std::string plain = corvane::PlainPastedText(text);
   if (!corvane::unicode::IsUtf8(plain)) std::abort();
   for (const std::string_view hidden : {"\u00A0", "\u200B", "\uFEFF", "\u3000", "\u2028", "\r"})

@@ -12,6 +12,7 @@
 
 #include "runtime/check/expectation.h"
 #include "runtime/check/verdict.h"
+#include "runtime/words/check_words.h"
 #include "tests/scenarios/steps.h"
 
 namespace corvane::testing {
@@ -28,7 +29,7 @@ std::vector<std::u16string> SaidSince(WindowDriver& w, std::size_t before) {
 std::string HeadlineForAbc(const std::string& typed) {
   const Subject abc{.file = false, .cp936 = "abc", .bytes = 3};
   const std::optional<Expectation> expected = FindExpectation(abc, {.typed = Wide(typed)});
-  return Judge({{Algorithm::Md5, kAbcHex}}, abc, expected).headline;
+  return words::ForVerdict(abc, Judge({{Algorithm::Md5, kAbcHex}}, abc, expected)).headline;
 }
 
 // ---- What a screen reader is told

@@ -12,7 +12,7 @@
 
 #include "app/main_window_form.h"
 #include "runtime/core/look.h"
-#include "runtime/core/messages.h"
+#include "runtime/words/messages.h"
 #include "runtime/md5/md5.h"
 #include "runtime/text/cp936.h"
 #include "runtime/text/unicode.h"

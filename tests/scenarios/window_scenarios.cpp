@@ -18,7 +18,7 @@
 #include "runtime/md5/md5.h"
 #include "runtime/core/form_scale.h"
 #include "runtime/core/look.h"
-#include "runtime/core/messages.h"
+#include "runtime/words/messages.h"
 #include "tests/scenarios/steps.h"
 
 namespace corvane::testing {

@@ -10,8 +10,10 @@
 #include <fstream>
 
 #include "runtime/check/checksum_lookup.h"
+#include "runtime/core/read_beside.h"
 #include "runtime/check/list_names.h"
 #include "runtime/hash/hasher.h"
+#include "runtime/words/check_words.h"
 
 namespace corvane {
 namespace {
@@ -187,7 +189,8 @@ TEST(ListingFor, SaysWhatItCannotUse) {
   for (const auto& c : cases) {
     const Listing listing = ListingFor(c.content, matcher, c.list, c.own);
     ASSERT_FALSE(listing.notes.empty()) << c.what;
-    EXPECT_NE(listing.notes.front().find(c.note), std::string::npos) << c.what << ": " << listing.notes.front();
+    const std::string said = words::ForListNote(listing.notes.front());
+    EXPECT_NE(said.find(c.note), std::string::npos) << c.what << ": " << said;
     EXPECT_EQ(listing.unusable, c.unusable) << c.what;
     EXPECT_EQ(listing.digests.empty(), c.unusable || c.note.find("写作") == std::string::npos) << c.what;
   }
@@ -211,7 +214,13 @@ class BesideAFile : public ::testing::Test {
     std::ofstream(dir_ / fs::u8path(name), std::ios::binary) << content;
     return dir_ / fs::u8path(name);
   }
-  std::vector<ListBeside> Lists() const { return ListsNaming(file_); }
+  // The lists that name the file (that list a digest for it, or name it twice).
+  std::vector<ListBeside> Lists() const {
+    std::vector<ListBeside> lists;
+    for (ListBeside& list : ReadBeside(file_).lists)
+      if (list.listing.Names()) lists.push_back(std::move(list));
+    return lists;
+  }
 
   fs::path dir_, file_;
 };
@@ -328,6 +337,19 @@ TEST_F(BesideAFile, AListOverSixteenMebibytesIsNotRead) {
   EXPECT_EQ(Lists().size(), 1u) << "at the limit it is read";
   fs::resize_file(list, kChecksumFileLimit + 1);
   EXPECT_TRUE(Lists().empty());
+  EXPECT_EQ(ReadBeside(file_).too_large, std::vector<std::string>{"MD5SUMS"}) << "and the check says so";
+}
+
+// The lists are read off the window's thread, where the user may stop the
+// digest: nothing more is read once stopped.
+TEST_F(BesideAFile, NoListIsReadOnceStopped) {
+  Write("MD5SUMS", kMd5 + "  下载 file.iso\n");
+  Write("SHA1SUMS", kSha1 + "  下载 file.iso\n");
+  int asked = 0;
+  const Beside beside = ReadBeside(file_, [&] { return ++asked > 1; });
+  ASSERT_EQ(beside.lists.size(), 1u) << "the first read, the second not";
+  EXPECT_EQ(beside.lists[0].name, "MD5SUMS");
+  EXPECT_EQ(beside.folder.size(), 3u) << "the folder's names are known all the same";
 }
 
 TEST(Hashers, GiveTheStandardsDigests) {

@@ -23,7 +23,7 @@
 #include <thread>
 
 #include "runtime/text/cp936.h"
-#include "runtime/core/messages.h"
+#include "runtime/words/messages.h"
 #include "runtime/files/absolute_path.h"
 #include "tests/scripted_files.h"
 

@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "runtime/core/read_beside.h"
+#include "runtime/files/folder.h"
 #include "runtime/hash/hasher.h"
 #include "runtime/text/cp936.h"
+#include "runtime/words/check_words.h"
 
 namespace corvane {
 namespace {
@@ -18,6 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 bool Says(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The cause in words, or "" when none was found.
+std::string Said(const std::optional<Cause>& cause) { return cause ? words::ForCause(*cause) : std::string(); }
 
 Subject Text(const std::string& utf8) {
   const std::string gbk = cp936::FromUtf8(utf8);
@@ -45,17 +51,25 @@ TEST(CauseOfMismatch, FindsHowTheTextWasDigestedElsewhere) {
   };
   for (const auto& c : cases) {
     const WrittenDigest expected{c.algorithm, HexDigest(c.algorithm, c.digested)};
-    const std::string cause = CauseOfMismatch(Text(c.text), expected);
+    const std::string cause = Said(CauseOfMismatch(Text(c.text), expected));
     EXPECT_TRUE(Says(cause, c.said)) << c.what << ": " << cause;
     EXPECT_TRUE(Says(cause, std::string(NameOf(c.algorithm)))) << c.what << ": " << cause;
   }
 }
 
 TEST(CauseOfMismatch, FindsNoneWhereThereIsNone) {
-  EXPECT_EQ(CauseOfMismatch(Text("abc"), {Algorithm::Md5, HexDigest(Algorithm::Md5, "abd")}), "");
-  EXPECT_EQ(CauseOfMismatch(Text("abc"), {Algorithm::Md5, std::string(32, '0')}), "");
+  EXPECT_EQ(CauseOfMismatch(Text("abc"), {Algorithm::Md5, HexDigest(Algorithm::Md5, "abd")}), std::nullopt);
+  EXPECT_EQ(CauseOfMismatch(Text("abc"), {Algorithm::Md5, std::string(32, '0')}), std::nullopt);
   // A variant that changes nothing is no cause: "abc" has no capitals to lower.
-  EXPECT_EQ(CauseOfMismatch(Text("abc"), {Algorithm::Md5, HexDigest(Algorithm::Md5, "ABC\n")}), "");
+  EXPECT_EQ(CauseOfMismatch(Text("abc"), {Algorithm::Md5, HexDigest(Algorithm::Md5, "ABC\n")}), std::nullopt);
+}
+
+// The cause of a file's mismatch, sought in what the core reads for it:
+// the lists beside it, and its own content.
+std::string FileCause(const Subject& file, const WrittenDigest& expected, Source source = Source::Typed) {
+  const Beside beside = ReadBeside(file.FilePath());
+  SmallFile content = ReadSmallFile(file.FilePath(), kChecksumFileLimit);
+  return Said(CauseOfMismatch(file, expected, {source, &beside, std::get_if<std::string>(&content)}));
 }
 
 class Files : public ::testing::Test {
@@ -75,18 +89,18 @@ class Files : public ::testing::Test {
 TEST_F(Files, TheChecksumListItselfWasDigested) {
   const std::string iso = HexDigest(Algorithm::Sha256, "the iso");
   const Subject list = Write("SHA256SUMS", iso + "  other.iso\n");
-  EXPECT_TRUE(Says(CauseOfMismatch(list, {Algorithm::Sha256, iso}), "校验文件 SHA256SUMS 本身；预期值与其中“other.iso”的摘要一致"));
-  EXPECT_TRUE(Says(CauseOfMismatch(list, {Algorithm::Sha256, std::string(64, '1')}), "校验文件 SHA256SUMS 本身"));
+  EXPECT_TRUE(Says(FileCause(list, {Algorithm::Sha256, iso}), "校验文件 SHA256SUMS 本身；预期值与其中“other.iso”的摘要一致"));
+  EXPECT_TRUE(Says(FileCause(list, {Algorithm::Sha256, std::string(64, '1')}), "校验文件 SHA256SUMS 本身"));
   const Subject plain = Write("notes.txt", "just some notes\n");
-  EXPECT_EQ(CauseOfMismatch(plain, {Algorithm::Md5, std::string(32, '1')}), "") << "a file that is no list";
+  EXPECT_EQ(FileCause(plain, {Algorithm::Md5, std::string(32, '1')}), "") << "a file that is no list";
 }
 
 TEST_F(Files, TheExpectedValueIsAnotherFilesInTheListBeside) {
   const Subject file = Write("a.iso", "a");
   const std::string other = HexDigest(Algorithm::Md5, "b");
   Write("MD5SUMS", HexDigest(Algorithm::Md5, "a") + "  a.iso\n" + other + "  b.iso\n");
-  EXPECT_TRUE(Says(CauseOfMismatch(file, {Algorithm::Md5, other}), "预期值与 MD5SUMS 中“b.iso”的摘要一致"));
-  EXPECT_EQ(CauseOfMismatch(file, {Algorithm::Md5, std::string(32, '2')}), "") << "listed for no file";
+  EXPECT_TRUE(Says(FileCause(file, {Algorithm::Md5, other}), "预期值与 MD5SUMS 中“b.iso”的摘要一致"));
+  EXPECT_EQ(FileCause(file, {Algorithm::Md5, std::string(32, '2')}), "") << "listed for no file";
 }
 
 // The digest a list gives for the file is the file's own entry: never
@@ -97,11 +111,11 @@ TEST_F(Files, AListsOwnEntryForTheFileIsNeverAnotherFile) {
   for (const std::string own : {"file.iso", "./file.iso", "*file.iso"}) {
     Write("SHA256SUMS", listed + (own.front() == '*' ? " " : "  ") + own + "\n" + listed + "  copy.iso\n");
     const WrittenDigest expected{Algorithm::Sha256, listed};
-    EXPECT_EQ(CauseOfMismatch(file, expected, {Source::ChecksumFile}), "") << own;
-    EXPECT_FALSE(Says(CauseOfMismatch(file, expected), "“" + own + "”")) << own;
+    EXPECT_EQ(FileCause(file, expected, Source::ChecksumFile), "") << own;
+    EXPECT_FALSE(Says(FileCause(file, expected), "“" + own + "”")) << own;
   }
   Write("SHA256SUMS", listed + "  file.iso\n");
-  EXPECT_EQ(CauseOfMismatch(file, {Algorithm::Sha256, listed}), "") << "a typed value of the file's own entry";
+  EXPECT_EQ(FileCause(file, {Algorithm::Sha256, listed}), "") << "a typed value of the file's own entry";
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "runtime/check/checksum_lookup.h"
 #include "runtime/check/expectation.h"
 #include "runtime/check/verdict.h"
+#include "runtime/core/read_beside.h"
 #include "runtime/hash/hasher.h"
 #include "runtime/text/unicode.h"
+#include "runtime/words/check_words.h"
 
 namespace corvane {
 namespace {
@@ -125,18 +127,19 @@ struct Outcome {
   std::string said = {};
 };
 
-void ExpectOutcome(const Verdict& verdict, const std::optional<Expectation>& expected, const Outcome& outcome,
-                   const std::string& what) {
+void ExpectOutcome(const Subject& subject, const Verdict& verdict, const std::optional<Expectation>& expected,
+                   const Outcome& outcome, const std::string& what) {
+  const std::string description = words::ForVerdict(subject, verdict).description;
   if (!outcome.checked.empty()) {
-    EXPECT_EQ(verdict.agreement, Agreement::Match) << what << "\n" << verdict.description;
+    EXPECT_EQ(verdict.agreement, Agreement::Match) << what << "\n" << description;
     ASSERT_TRUE(expected) << what;
     for (Algorithm algorithm : outcome.checked) EXPECT_TRUE(Checks(*expected, algorithm)) << what << ": " << NameOf(algorithm);
   } else {
-    EXPECT_NE(verdict.agreement, Agreement::Match) << what << "\n" << verdict.description;
-    EXPECT_NE(verdict.agreement, Agreement::Mismatch) << what << "\n" << verdict.description;
+    EXPECT_NE(verdict.agreement, Agreement::Match) << what << "\n" << description;
+    EXPECT_NE(verdict.agreement, Agreement::Mismatch) << what << "\n" << description;
   }
   if (!outcome.said.empty()) {
-    EXPECT_TRUE(Says(verdict.description, outcome.said)) << what << "\n" << verdict.description;
+    EXPECT_TRUE(Says(description, outcome.said)) << what << "\n" << description;
   }
 }
 
@@ -301,7 +304,7 @@ TEST_F(RealLayouts, ListsBesideTheDownload) {
     Write(c.list, c.content);
     const Beside beside = ReadBeside(file.FilePath());
     const std::optional<Expectation> expected = FindExpectation(file, {}, beside);
-    ExpectOutcome(Judge(AllOfAbc(), file, expected, &beside), expected, c.outcome, c.source);
+    ExpectOutcome(file, Judge(AllOfAbc(), file, expected, {Source::Typed, &beside}), expected, c.outcome, c.source);
   }
 }
 
@@ -408,8 +411,9 @@ TEST_F(RealLayouts, WhatUsersPaste) {
   };
   for (const PastedCase& c : cases) {
     const ExpectationInputs inputs{unicode::Utf8ToUtf16(c.text), std::nullopt};
-    const std::optional<Expectation> expected = FindExpectation(file, inputs);
-    ExpectOutcome(Judge(AllOfAbc(), file, expected), expected, c.outcome, c.source);
+    const Beside beside = ReadBeside(file.FilePath());
+    const std::optional<Expectation> expected = FindExpectation(file, inputs, beside);
+    ExpectOutcome(file, Judge(AllOfAbc(), file, expected, {Source::Typed, &beside}), expected, c.outcome, c.source);
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/core/messages.h"
+#include "runtime/words/messages.h"
 
 namespace corvane {
 namespace {

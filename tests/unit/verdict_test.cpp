@@ -9,9 +9,12 @@
 #include <fstream>
 
 #include "runtime/check/expectation.h"
+#include "runtime/core/read_beside.h"
+#include "runtime/files/folder.h"
 #include "runtime/hash/hasher.h"
 #include "runtime/text/cp936.h"
 #include "runtime/text/unicode.h"
+#include "runtime/words/check_words.h"
 
 namespace corvane {
 namespace {
@@ -30,24 +33,66 @@ ExpectedDigest Sha256(const std::string& hex, std::string list = {}) { return {{
 
 const Digests kOfAbc = {{Algorithm::Md5, kAbc}, {Algorithm::Sha256, kSha256}};
 
+// What the core reads for the check of a file, once: the lists beside it,
+// and its content where it is small enough to be a list itself.
+struct ReadForCheck {
+  Beside beside;
+  std::optional<std::string> content;
+};
+
+ReadForCheck ReadFor(const Subject& subject) {
+  if (!subject.file) return {};
+  SmallFile content = ReadSmallFile(subject.FilePath(), kChecksumFileLimit);
+  std::string* bytes = std::get_if<std::string>(&content);
+  return {ReadBeside(subject.FilePath()), bytes ? std::optional(std::move(*bytes)) : std::nullopt};
+}
+
+std::optional<Expectation> Find(const Subject& subject, const ExpectationInputs& inputs) {
+  return FindExpectation(subject, inputs, ReadFor(subject).beside);
+}
+
+// A verdict and its words, as the result box shows them.
+struct Judged {
+  Agreement agreement;
+  std::string headline;
+  std::string description;
+};
+
+Judged JudgeRead(const Digests& digests, const Subject& subject, const std::optional<Expectation>& expected) {
+  const ReadForCheck read = ReadFor(subject);
+  const Verdict verdict =
+      Judge(digests, subject, expected, {Source::Typed, &read.beside, read.content ? &*read.content : nullptr});
+  words::VerdictWords said = words::ForVerdict(subject, verdict);
+  return {verdict.agreement, std::move(said.headline), std::move(said.description)};
+}
+
+// What the expectation could not use, in words.
+std::string Problem(const std::optional<Expectation>& expected) {
+  return expected && expected->problem ? words::ForFinding(*expected->problem) : std::string();
+}
+
+Expectation Unreadable(ValueProblem problem) {
+  return {Source::Typed, {}, Finding{.kind = Finding::Kind::Value, .problem = std::move(problem)}, {}};
+}
+
 TEST(Judge, SaysWhatTheDigestIsOfAndWhatItWasComparedWith) {
   const Subject text{false, "abc", 3};
-  Verdict verdict = Judge(kOfAbc, text, std::nullopt);
+  Judged verdict = JudgeRead(kOfAbc, text, std::nullopt);
   EXPECT_EQ(verdict.agreement, Agreement::Unchecked);
   EXPECT_EQ(verdict.description, "文字“abc”（3 个 GBK 字节）的 MD5 摘要");
 
-  verdict = Judge(kOfAbc, text, Expecting(Source::Typed, {Md5(kAbc)}));
+  verdict = JudgeRead(kOfAbc, text, Expecting(Source::Typed, {Md5(kAbc)}));
   EXPECT_EQ(verdict.agreement, Agreement::Match);
   EXPECT_TRUE(Says(verdict.description, "✓ MD5 与输入的预期值一致"));
 
   const Subject file{true, cp936::FromUtf8("/下载/a.iso"), 12};
-  verdict = Judge(kOfAbc, file, Expecting(Source::ChecksumFile, {Md5(kOther, "/下载/MD5SUMS")}));
+  verdict = JudgeRead(kOfAbc, file, Expecting(Source::ChecksumFile, {Md5(kOther, "/下载/MD5SUMS")}));
   EXPECT_EQ(verdict.agreement, Agreement::Mismatch);
   EXPECT_TRUE(Says(verdict.description, "文件 /下载/a.iso（12 字节）"));
   EXPECT_TRUE(Says(verdict.description, "校验文件 /下载/MD5SUMS"));
   EXPECT_TRUE(Says(verdict.description, "预期为 " + kOther));
 
-  verdict = Judge(kOfAbc, file, Expecting(Source::Clipboard, {Md5(kOther)}));
+  verdict = JudgeRead(kOfAbc, file, Expecting(Source::Clipboard, {Md5(kOther)}));
   EXPECT_TRUE(Says(verdict.description, "剪贴板"));
 }
 
@@ -69,7 +114,7 @@ TEST(Judge, NamesTheAlgorithmAndAgreesOnlyWhenEveryDigestDoes) {
        {"✗ MD5 与校验文件 /d/MD5SUMS 不一致", "✗ SHA-256"}},
   };
   for (const auto& c : cases) {
-    const Verdict verdict = Judge(kOfAbc, file, Expecting(Source::ChecksumFile, c.expected));
+    const Judged verdict = JudgeRead(kOfAbc, file, Expecting(Source::ChecksumFile, c.expected));
     EXPECT_EQ(verdict.agreement, c.agreement) << verdict.description;
     for (const std::string& part : c.said) EXPECT_TRUE(Says(verdict.description, part)) << verdict.description;
   }
@@ -77,7 +122,7 @@ TEST(Judge, NamesTheAlgorithmAndAgreesOnlyWhenEveryDigestDoes) {
 
 TEST(Judge, WhatCannotBeCheckedSaysWhyWithoutAMark) {
   const Subject text{false, "abc", 3};
-  const Verdict verdict = Judge(kOfAbc, text, Expectation{Source::Typed, {}, "有 31 位十六进制数字", {}});
+  const Judged verdict = JudgeRead(kOfAbc, text, Unreadable({ValueProblem::Kind::DigitCount, {}, Algorithm::Md5, 31}));
   EXPECT_EQ(verdict.agreement, Agreement::Unknown);
   EXPECT_TRUE(Says(verdict.description, "输入的值无法核对：有 31 位十六进制数字")) << verdict.description;
 }
@@ -115,18 +160,18 @@ TEST_F(Folder, TakesTheFirstSourceThatHoldsADigest) {
       {"a clipboard that is no digest says nothing", text, {std::nullopt, u"hello"}, std::nullopt},
   };
   for (const auto& c : cases) {
-    const auto found = FindExpectation(c.subject, c.inputs);
+    const auto found = Find(c.subject, c.inputs);
     EXPECT_EQ(found ? std::optional(found->source) : std::nullopt, c.source) << c.what;
     if (found) {
-      EXPECT_EQ(!found->problem.empty(), c.problem) << c.what;
+      EXPECT_EQ(found->problem.has_value(), c.problem) << c.what;
     }
   }
   const std::u16string long_clipboard = other + std::u16string(70000, u' ');
-  EXPECT_FALSE(FindExpectation(text, {std::nullopt, long_clipboard})) << "a clipboard over 64 KiB is not read";
+  EXPECT_FALSE(Find(text, {std::nullopt, long_clipboard})) << "a clipboard over 64 KiB is not read";
   fs::remove(dir_ / "MD5SUMS");
   const std::u16string line = other + u"  a.iso";
-  EXPECT_EQ(FindExpectation(File(), {std::nullopt, line})->digests.at(0).digest.hex, kOther) << "a line naming the file";
-  EXPECT_FALSE(FindExpectation(File(), {std::nullopt, other + u"  b.iso"})) << "a line naming another file";
+  EXPECT_EQ(Find(File(), {std::nullopt, line})->digests.at(0).digest.hex, kOther) << "a line naming the file";
+  EXPECT_FALSE(Find(File(), {std::nullopt, other + u"  b.iso"})) << "a line naming another file";
 }
 
 // A mirror lists MD5, SHA-1 and SHA-512 side by side: every list speaks for
@@ -137,7 +182,7 @@ TEST_F(Folder, SeveralListsEachGiveTheirDigest) {
   Write("MD5SUMS", kAbc + "  a.iso\n");
   Write("SHA1SUMS", sha1 + "  a.iso\n");
   Write("SHA512SUMS", sha512 + "  a.iso\n");
-  const auto found = FindExpectation(File(), {});
+  const auto found = Find(File(), {});
   ASSERT_TRUE(found);
   ASSERT_EQ(found->digests.size(), 3u);
   EXPECT_EQ(found->digests[0].digest, (WrittenDigest{Algorithm::Md5, kAbc}));
@@ -150,13 +195,13 @@ TEST_F(Folder, SeveralListsEachGiveTheirDigest) {
 
 TEST_F(Folder, AListThatNamesTheFileTwiceDifferentlySaysSo) {
   Write("SHA256SUMS", kSha256 + "  a.iso\n" + std::string(64, 'f') + "  a.iso\n");
-  const auto found = FindExpectation(File(), {});
+  const auto found = Find(File(), {});
   ASSERT_TRUE(found);
   EXPECT_TRUE(found->digests.empty());
-  EXPECT_TRUE(Says(found->problem, "两个不同的摘要")) << found->problem;
-  EXPECT_EQ(Judge(kOfAbc, File(), found).agreement, Agreement::Unknown);
+  EXPECT_TRUE(Says(Problem(found), "两个不同的摘要")) << Problem(found);
+  EXPECT_EQ(JudgeRead(kOfAbc, File(), found).agreement, Agreement::Unknown);
   const std::u16string typed(kAbc.begin(), kAbc.end());
-  const Verdict verdict = Judge(kOfAbc, File(), FindExpectation(File(), {typed}));
+  const Judged verdict = JudgeRead(kOfAbc, File(), Find(File(), {typed}));
   EXPECT_EQ(verdict.agreement, Agreement::Match) << "the typed value speaks; the list says nothing sure";
   EXPECT_TRUE(Says(verdict.description, "SHA256SUMS 为这个文件列出了两个不同的摘要。")) << verdict.description;
 }
@@ -166,11 +211,11 @@ TEST_F(Folder, AListThatNamesTheFileTwiceDifferentlySaysSo) {
 TEST_F(Folder, AValueTypedForAnotherAlgorithmThanTheListSaysWhatTheListSays) {
   Write("SHA256SUMS", kSha256 + "  a.iso\n");
   const std::u16string typed(kOther.begin(), kOther.end());
-  const auto found = FindExpectation(File(), {typed});
+  const auto found = Find(File(), {typed});
   ASSERT_TRUE(found);
   EXPECT_EQ(found->source, Source::Typed);
   EXPECT_EQ(AlgorithmsWanted(found), std::vector{Algorithm::Sha256});
-  const Verdict verdict = Judge(kOfAbc, File(), found);
+  const Judged verdict = JudgeRead(kOfAbc, File(), found);
   EXPECT_EQ(verdict.agreement, Agreement::Conflict);
   EXPECT_TRUE(Says(verdict.description, "✗ MD5 与输入的预期值不一致")) << verdict.description;
   EXPECT_TRUE(Says(verdict.description, "✓ SHA-256 与校验文件 " + (dir_ / "SHA256SUMS").string() + " 一致，值为 " + kSha256))
@@ -212,7 +257,7 @@ TEST_F(Folder, SourcesThatDisagreeGiveAConflictNotAClearTick) {
       if (entry.path().filename() != "a.iso") fs::remove(entry.path());
     for (const auto& [name, content] : c.lists) Write(name, content);
     const Beside beside = ReadBeside(File().FilePath());
-    const Verdict verdict = Judge(kAllOfAbc, File(), FindExpectation(File(), {c.typed}, beside), &beside);
+    const Judged verdict = JudgeRead(kAllOfAbc, File(), FindExpectation(File(), {c.typed}, beside));
     EXPECT_EQ(verdict.agreement, c.agreement) << c.what << "\n" << verdict.description;
     EXPECT_EQ(verdict.headline, c.headline) << c.what;
   }
@@ -222,10 +267,10 @@ TEST_F(Folder, SourcesThatDisagreeGiveAConflictNotAClearTick) {
 // digest, and says nothing worse than that it differs.
 TEST_F(Folder, TheClipboardConfirmsButNeverCondemns) {
   const std::u16string right(kAbc.begin(), kAbc.end()), wrong(kOther.begin(), kOther.end());
-  Verdict verdict = Judge(kAllOfAbc, File(), FindExpectation(File(), {std::nullopt, right}));
+  Judged verdict = JudgeRead(kAllOfAbc, File(), Find(File(), {std::nullopt, right}));
   EXPECT_EQ(verdict.agreement, Agreement::Match);
   EXPECT_EQ(verdict.headline, "一致：MD5 与剪贴板中的值相符");
-  verdict = Judge(kAllOfAbc, File(), FindExpectation(File(), {std::nullopt, wrong}));
+  verdict = JudgeRead(kAllOfAbc, File(), Find(File(), {std::nullopt, wrong}));
   EXPECT_EQ(verdict.agreement, Agreement::Unchecked) << verdict.description;
   EXPECT_EQ(verdict.headline, "");
   EXPECT_TRUE(Says(verdict.description, "剪贴板中的 MD5 值与这个文件的不同，未作为预期值。")) << verdict.description;
@@ -234,13 +279,13 @@ TEST_F(Folder, TheClipboardConfirmsButNeverCondemns) {
   // A checksum list digested itself, with an old value on the clipboard that it does not list.
   Write("SHA256SUMS", kSha256 + "  ubuntu.iso\n");
   const Subject list{true, (dir_ / "SHA256SUMS").string(), 80};
-  verdict = Judge(kAllOfAbc, list, FindExpectation(list, {std::nullopt, wrong}));
+  verdict = JudgeRead(kAllOfAbc, list, Find(list, {std::nullopt, wrong}));
   EXPECT_EQ(verdict.agreement, Agreement::Unchecked);
   EXPECT_FALSE(Says(verdict.description, "校验文件 SHA256SUMS 本身")) << verdict.description;
   // One it lists: computed, so said.
   const std::u16string listed(kSha256.begin(), kSha256.end());
   const Digests of_list = {{Algorithm::Md5, kOther}, {Algorithm::Sha256, std::string(64, '1')}};
-  verdict = Judge(of_list, list, FindExpectation(list, {std::nullopt, listed}));
+  verdict = JudgeRead(of_list, list, Find(list, {std::nullopt, listed}));
   EXPECT_EQ(verdict.agreement, Agreement::Unchecked);
   EXPECT_TRUE(Says(verdict.description, "你计算的是校验文件 SHA256SUMS 本身；预期值与其中“ubuntu.iso”的摘要一致"))
       << verdict.description;
@@ -266,13 +311,13 @@ TEST_F(Folder, AClipboardLineForAnotherFileIsNoExpectation) {
       {u"{123E4567-E89B-12D3-A456-426614174000}", false},
   };
   for (const auto& c : cases) {
-    const auto found = FindExpectation(File(), {std::nullopt, c.clipboard});
+    const auto found = Find(File(), {std::nullopt, c.clipboard});
     EXPECT_EQ(found.has_value(), c.expected) << unicode::Utf16ToUtf8(c.clipboard);
   }
   Write("A.ISO", "another file");
-  EXPECT_FALSE(FindExpectation(File(), {std::nullopt, hex + u"  A.ISO"})) << "A.ISO is a file of its own";
+  EXPECT_FALSE(Find(File(), {std::nullopt, hex + u"  A.ISO"})) << "A.ISO is a file of its own";
   const std::u16string absolute = hex + u"  " + unicode::Utf8ToUtf16((dir_ / "a.iso").string());
-  EXPECT_TRUE(FindExpectation(File(), {std::nullopt, absolute})) << "the file's own path";
+  EXPECT_TRUE(Find(File(), {std::nullopt, absolute})) << "the file's own path";
 }
 
 // The headline is short, the verdict first, and names a list by its name.
@@ -287,16 +332,17 @@ TEST(Headline, SaysTheVerdictFirstAndNamesAListByItsName) {
       {Expecting(Source::ChecksumFile, {{{Algorithm::Sha256, std::string(64, '0')}, "/下载/SHA256SUMS", "SHA256SUMS"}}),
        "不一致：SHA-256 与 SHA256SUMS 不符"},
       {Expecting(Source::Typed, {Md5(kAbc)}), "一致：MD5 与输入的值相符"},
-      {Expectation{Source::Typed, {}, "有 31 位十六进制数字", {}}, "无法核对：有 31 位十六进制数字"},
+      {Unreadable({ValueProblem::Kind::DigitCount, {}, Algorithm::Md5, 31}),
+       "无法核对：有 31 位十六进制数字，不是 MD5（32 位）、SHA-1（40 位）、SHA-256（64 位）、SHA-384（96 位）或 SHA-512（128 位）的摘要"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Judge(kOfAbc, file, c.expected).headline, c.headline);
+  for (const auto& c : cases) EXPECT_EQ(JudgeRead(kOfAbc, file, c.expected).headline, c.headline);
 }
 
 TEST(Judge, ATickBesideTheMd5ShowsTheOtherDigestItRefersTo) {
   const Subject file{true, "/d/a.iso", 3};
-  const Verdict verdict = Judge(kOfAbc, file, Expecting(Source::ChecksumFile, {Sha256(kSha256, "/d/SHA256SUMS")}));
+  const Judged verdict = JudgeRead(kOfAbc, file, Expecting(Source::ChecksumFile, {Sha256(kSha256, "/d/SHA256SUMS")}));
   EXPECT_TRUE(Says(verdict.description, "✓ SHA-256 与校验文件 /d/SHA256SUMS 一致，值为 " + kSha256));
-  const Verdict md5 = Judge(kOfAbc, file, Expecting(Source::ChecksumFile, {Md5(kAbc, "/d/MD5SUMS")}));
+  const Judged md5 = JudgeRead(kOfAbc, file, Expecting(Source::ChecksumFile, {Md5(kAbc, "/d/MD5SUMS")}));
   EXPECT_FALSE(Says(md5.description, "值为")) << "the box shows the MD5 itself";
 }
 

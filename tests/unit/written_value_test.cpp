@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/words/check_words.h"
+
 namespace corvane {
 namespace {
 
@@ -63,7 +65,7 @@ TEST(ReadWrittenValue, TakesADigestAsPublishersPrintIt) {
   for (const auto& c : cases) {
     const WrittenValue value = ReadWrittenValue(c.text);
     const std::optional<WrittenDigest> digest = OnlyValue(value);
-    ASSERT_TRUE(digest) << c.text << ": " << value.problem;
+    ASSERT_TRUE(digest) << c.text << ": " << (value.problem ? words::ForValueProblem(*value.problem) : "");
     EXPECT_EQ(digest->algorithm, c.algorithm) << c.text;
     EXPECT_EQ(digest->hex, c.hex) << c.text;
   }
@@ -82,7 +84,7 @@ TEST(ReadWrittenValue, TakesAWholeChecksumLineWithItsName) {
   };
   for (const auto& c : cases) {
     const WrittenValue value = ReadWrittenValue(c.text);
-    ASSERT_EQ(value.found.size(), 1u) << c.text << ": " << value.problem;
+    ASSERT_EQ(value.found.size(), 1u) << c.text << ": " << (value.problem ? words::ForValueProblem(*value.problem) : "");
     ASSERT_TRUE(value.found[0].digest && value.found[0].name) << c.text;
     EXPECT_EQ(value.found[0].digest->algorithm, c.algorithm) << c.text;
     EXPECT_EQ(*value.found[0].name, c.name) << c.text;
@@ -105,7 +107,9 @@ TEST(ReadWrittenValue, SaysWhyATextIsNoDigest) {
   for (const auto& c : cases) {
     const WrittenValue value = ReadWrittenValue(c.text);
     EXPECT_FALSE(AnyDigest(value)) << c.text;
-    EXPECT_NE(value.problem.find(c.why), std::string::npos) << c.text << ": " << value.problem;
+    ASSERT_TRUE(value.problem) << c.text;
+    const std::string why = words::ForValueProblem(*value.problem);
+    EXPECT_NE(why.find(c.why), std::string::npos) << c.text << ": " << why;
   }
 }
 

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "runtime/core/messages.h"
+#include "runtime/words/messages.h"
 #include "runtime/qt/file_dialog.h"
 #include "tests/scenarios/window_driver.h"
 

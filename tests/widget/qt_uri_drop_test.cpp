@@ -12,7 +12,7 @@
 
 #include "app/entry.h"
 #include "app/main_window_form.h"
-#include "runtime/core/messages.h"
+#include "runtime/words/messages.h"
 #include "runtime/qt/qt_adapter.h"
 #include "runtime/core/runtime_core.h"
 

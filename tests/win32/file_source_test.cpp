@@ -10,7 +10,7 @@
 
 #include "runtime/text/cp936.h"
 #include "runtime/core/data_operations.h"
-#include "runtime/core/messages.h"
+#include "runtime/words/messages.h"
 
 namespace corvane {
 namespace {

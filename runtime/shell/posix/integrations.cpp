@@ -10,7 +10,7 @@ namespace {
 class NoIntegrations final : public Integrations {
  public:
   std::size_t count() const override { return 0; }
-  std::string Name(std::size_t) const override { return {}; }
+  Offer What(std::size_t) const override { return Offer::ExplorerMenu; }
   char AccessKey(std::size_t) const override { return 0; }
   Presence State(std::size_t) const override { return Presence::Absent; }
   bool Add(std::size_t) override { return false; }

@@ -133,9 +133,7 @@ class WindowsIntegrations final : public Integrations {
 
   std::size_t count() const override { return 2; }
 
-  std::string Name(std::size_t offer) const override {
-    return offer == kExplorerMenu ? "资源管理器右键菜单" : "“发送到”菜单";
-  }
+  Offer What(std::size_t offer) const override { return offer == kExplorerMenu ? Offer::ExplorerMenu : Offer::SendTo; }
 
   // E for Explorer, T for "Send to".
   char AccessKey(std::size_t offer) const override { return offer == kExplorerMenu ? 'E' : 'T'; }

@@ -1,6 +1,7 @@
 #pragma once
-// The texts the runtime shows the user when a value cannot be had, in UTF-8
-// as they read; they become program texts where a failure is made.
+// The texts the runtime shows the user as they are, in UTF-8 as they read;
+// they become program texts where they are shown. Sentences built of
+// several parts are built beside them (check_words.h, window_words.h).
 
 #include "runtime/files/file_source.h"
 
