@@ -21,10 +21,6 @@ std::vector<std::uint8_t> Input(std::size_t size) {
 }
 
 void BM_Core(benchmark::State& state, const corvane::Md5Core* core) {
-  if (!core->supported()) {
-    state.SkipWithError("this processor cannot run this core");
-    return;
-  }
   const auto data = Input(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     corvane::Md5 md5(*core);

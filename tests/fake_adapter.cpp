@@ -4,7 +4,8 @@
 
 namespace corvane::testing {
 
-void FakeAdapter::BuildWindow(const Form& form) {
+void FakeAdapter::BuildWindow(const Form& form, const std::vector<int>& reading_order) {
+  orders[form.window_id] = reading_order;
   open_[form.window_id] = true;
   for (std::size_t i = 0; i < form.controls().size(); ++i) {
     const FormEntry& entry = form.controls()[i];
@@ -28,15 +29,16 @@ std::optional<ControlRef> FakeAdapter::Focused(std::uint32_t window) const {
   return focus_ && focus_->window == window ? focus_ : std::nullopt;
 }
 
-void FakeAdapter::Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) {
+void FakeAdapter::Decorate(ControlRef control, const Decoration& decoration) {
   Control& c = controls_.at(control);
-  c.mark = mark;
-  c.warning = warning;
-  c.description = description;
+  c.mark = decoration.mark;
+  c.mark_words = decoration.mark_words;
+  c.warning = decoration.warning;
+  c.description = decoration.description;
 }
 
-std::optional<std::u16string> FakeAdapter::AskForFile(std::uint32_t, std::u16string_view previous) {
-  dialogs_shown.emplace_back(previous);
+std::optional<std::u16string> FakeAdapter::AskForFile(std::uint32_t, const FileQuestion& question) {
+  dialogs_shown.push_back(question);
   if (answers.empty()) return std::nullopt;
   std::optional<std::u16string> answer = std::move(answers.front());
   answers.pop_front();

@@ -26,12 +26,13 @@ class FakeAdapter final : public Adapter {
     Mark mark = Mark::None;
     bool warning = false;
     std::u16string description;
+    std::u16string mark_words;
     std::u16string hint;
     std::u16string accessible_name;
   };
 
   void Attach(AdapterEvents& events) override { events_ = &events; }
-  void BuildWindow(const Form& form) override;
+  void BuildWindow(const Form& form, const std::vector<int>& reading_order) override;
   void CloseWindow(std::uint32_t window) override { open_.erase(window); }
   bool IsOpen(std::uint32_t window) const override { return open_.count(window) != 0; }
 
@@ -46,7 +47,7 @@ class FakeAdapter final : public Adapter {
   void SetTextColour(ControlRef control, std::optional<std::uint32_t> colour) override {
     controls_.at(control).colour = colour;
   }
-  void Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) override;
+  void Decorate(ControlRef control, const Decoration& decoration) override;
   void SetHint(ControlRef control, std::u16string_view hint, std::optional<std::uint32_t>) override {
     controls_.at(control).hint = hint;
   }
@@ -57,7 +58,7 @@ class FakeAdapter final : public Adapter {
   void ShowHelp(ControlRef, std::u16string_view text) override { help.emplace_back(text); }
   std::optional<std::u16string> ForeignClipboardText() const override { return clipboard; }
   void SetWindowMenu(std::uint32_t, const std::vector<WindowMenuItem>& items) override { menu = items; }
-  std::optional<std::u16string> AskForFile(std::uint32_t, std::u16string_view previous) override;
+  std::optional<std::u16string> AskForFile(std::uint32_t, const FileQuestion& question) override;
   void BlockInput(bool blocked) override { blocks.push_back(blocked); }
   void RunPendingEvents() override;
   void Post(std::uint32_t window, std::function<void()> task) override { posted_.push_back({window, std::move(task)}); }
@@ -72,9 +73,11 @@ class FakeAdapter final : public Adapter {
   void RunPosted();
 
   std::optional<std::u16string> clipboard;
-  // The file dialog's answers, in turn (nullopt: a cancel), and the names it was shown.
+  // The file dialog's answers, in turn (nullopt: a cancel), and what it was asked.
   std::deque<std::optional<std::u16string>> answers;
-  std::vector<std::u16string> dialogs_shown;
+  std::vector<FileQuestion> dialogs_shown;
+  // Each window's controls as they were created, by the window's id.
+  std::map<std::uint32_t, std::vector<int>> orders;
   // What runs each time the core lets the window's events run (a digest's wait).
   std::function<void()> during_events;
   int events_run = 0;

@@ -64,13 +64,36 @@ struct WindowMenuItem {
 // changed.
 enum class Mark { None, Match, Mismatch, Unknown, Stale };
 
+// What shows beside an edit box's text, not in it: a mark at its end and a
+// warning sign at its start, each with its words (for its tooltip, or where
+// the toolkit makes it an image of its own, its accessible name), and the
+// words of the box's tooltip and accessible description. Empty words: none.
+struct Decoration {
+  Mark mark = Mark::None;
+  std::u16string mark_words;
+  bool warning = false;
+  std::u16string warning_words;
+  std::u16string description;
+};
+
+// What the system's open-file dialog shows: its title, the name of its one
+// filter (every file), and the folder it starts in (empty: the system's
+// choice).
+struct FileQuestion {
+  std::u16string title;
+  std::u16string every_file;
+  std::u16string folder;
+};
+
 class Adapter {
  public:
   virtual ~Adapter() = default;
   virtual void Attach(AdapterEvents& events) = 0;
 
-  // Builds the window and every control of its form, and shows it.
-  virtual void BuildWindow(const Form& form) = 0;
+  // Builds the window and every control of its form, and shows it. The
+  // controls are created, and Tab goes through them, in `reading_order`
+  // (indices of the form's controls, as they read on screen).
+  virtual void BuildWindow(const Form& form, const std::vector<int>& reading_order) = 0;
   virtual void CloseWindow(std::uint32_t window) = 0;
   virtual bool IsOpen(std::uint32_t window) const = 0;
 
@@ -85,9 +108,8 @@ class Adapter {
   virtual void SetFocus(ControlRef control) = 0;
   // The text colour, 0xBBGGRR; nullopt: the system's.
   virtual void SetTextColour(ControlRef control, std::optional<std::uint32_t> colour) = 0;
-  // A mark beside an edit box's text (not part of it), a warning sign before
-  // it, and the words of its tooltip and accessible description (empty: none).
-  virtual void Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) = 0;
+  // The mark and the warning sign beside an edit box's text, and its words.
+  virtual void Decorate(ControlRef control, const Decoration& decoration) = 0;
   // The hint an empty edit box shows, in `colour` (nullopt: the system's).
   virtual void SetHint(ControlRef control, std::u16string_view hint, std::optional<std::uint32_t> colour) = 0;
   // The name a screen reader gives the control.
@@ -99,14 +121,15 @@ class Adapter {
   // answer to Shift+F1, "What's This"), where the keyboard reaches it and a
   // screen reader says it.
   virtual void ShowHelp(ControlRef control, std::u16string_view text) = 0;
-  // The clipboard's text when another program put it there; else nullopt.
+  // The clipboard's text, whole (zeros and all), when another program put
+  // it there; else nullopt.
   virtual std::optional<std::u16string> ForeignClipboardText() const = 0;
 
   // Items after the window's own menu's (a toolkit without one shows none).
   virtual void SetWindowMenu(std::uint32_t window, const std::vector<WindowMenuItem>& items) = 0;
 
   // The system's open-file dialog over `window`; nullopt when cancelled.
-  virtual std::optional<std::u16string> AskForFile(std::uint32_t window, std::u16string_view previous) = 0;
+  virtual std::optional<std::u16string> AskForFile(std::uint32_t window, const FileQuestion& question) = 0;
 
   // While a long operation runs the user's input reaches no control: it
   // is only reported (keys, clicks, close requests).

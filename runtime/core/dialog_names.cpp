@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "runtime/core/file_question.h"
 #include "runtime/text/cp936.h"
 #include "runtime/text/path_text.h"
 #include "runtime/words/window_words.h"
@@ -39,7 +40,8 @@ std::string DialogNames::NameIn(ControlRef dialog) const {
 // dialog that said it is gone, and the box that shows it has no focus.
 std::optional<std::u16string> DialogNames::AskForFile(ControlRef dialog, const std::u16string& previous) {
   const std::optional<ControlRef> had = adapter_.Focused(dialog.window);
-  std::optional<std::u16string> chosen = chooser_ ? chooser_(previous) : adapter_.AskForFile(dialog.window, previous);
+  std::optional<std::u16string> chosen = 
+      chooser_ ? chooser_(previous) : adapter_.AskForFile(dialog.window, OpenFileQuestion(previous));
   if (!adapter_.IsOpen(dialog.window)) return chosen;
   if (had) adapter_.SetFocus(*had);
   const auto input = host_.Named(dialog.window, host_.FormOf(dialog.window)->input_box);

@@ -25,7 +25,8 @@ std::optional<ControlRef> ExpectedInputs::BoxShowing(ControlRef control, Propert
 }
 
 std::optional<std::u16string> ExpectedInputs::Pasted(ControlRef control, std::u16string_view text) {
-  if (run_.busy() || !host_.EntryOf(control)) return std::nullopt;
+  // A box the user cannot type into takes no paste either, whoever asks.
+  if (run_.busy() || !host_.EntryOf(control) || !adapter_.Enabled(control)) return std::nullopt;
   PasteVerdict verdict = JudgePaste(text);
   if (verdict.refusal) host_.ShowMessage(control.window, verdict.refusal, true);
   // What the user pastes as input is no expected digest, should it linger
@@ -57,7 +58,7 @@ ExpectationInputs ExpectedInputs::Gather(std::uint32_t window) {
     typed = TypedIn(*box);
     if (typed) typed_[*box] = *typed;
   }
-  return {std::move(typed), adapter_.ForeignClipboardText(), pasted_};
+  return {std::move(typed), ClipboardTextToCheck(adapter_.ForeignClipboardText()), pasted_};
 }
 
 }  // namespace corvane

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/words/messages.h"
+
 namespace corvane::look {
 
 namespace {
@@ -134,6 +136,17 @@ std::optional<Figure> FigureOf(Mark mark) {
 Figure WarningFigure() {
   return Figure{kUnknown, 0.1, {{{0.5, 0.1}, {0.92, 0.88}, {0.08, 0.88}, {0.5, 0.1}}, {{0.5, 0.38}, {0.5, 0.62}}},
                 {{0.5, 0.76}}};
+}
+
+const char* WordsOf(Mark mark) {
+  switch (mark) {
+    case Mark::Match: return messages::kMarkMatch;
+    case Mark::Mismatch: return messages::kMarkMismatch;
+    case Mark::Unknown: return messages::kMarkUnknown;
+    case Mark::Stale: return messages::kMarkStale;
+    case Mark::None: break;
+  }
+  return "";
 }
 
 }  // namespace corvane::look

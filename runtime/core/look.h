@@ -59,6 +59,8 @@ std::u16string Wrapped(std::u16string_view text, int columns = kTooltipColumns);
 
 // The mark beside a digest; nullopt for none.
 std::optional<Figure> FigureOf(Mark mark);
+// What the mark says (UTF-8); empty for none.
+const char* WordsOf(Mark mark);
 // The sign before a digest of another file than the input box shows.
 Figure WarningFigure();
 

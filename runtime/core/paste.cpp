@@ -10,4 +10,11 @@ PasteVerdict JudgePaste(std::u16string_view text) {
   return {std::u16string(text), nullptr};
 }
 
+std::optional<std::u16string> ClipboardTextToCheck(std::optional<std::u16string_view> whole) {
+  if (!whole) return std::nullopt;
+  const std::u16string_view text = whole->substr(0, whole->find(u'\0'));
+  if (text.empty()) return std::nullopt;
+  return std::u16string(text);
+}
+
 }  // namespace corvane

@@ -19,4 +19,9 @@ struct PasteVerdict {
 
 PasteVerdict JudgePaste(std::u16string_view text);
 
+// The clipboard's text as an expected digest is sought in: up to its first
+// zero, where the clipboard's text ends for every program that shows it
+// (what follows is no text a user copied); none where that leaves nothing.
+std::optional<std::u16string> ClipboardTextToCheck(std::optional<std::u16string_view> whole);
+
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/core/look.h"
+#include "runtime/core/reading_order.h"
 #include "runtime/text/cp936.h"
 #include "runtime/text/unicode.h"
 #include "runtime/words/messages.h"
@@ -32,7 +33,8 @@ bool WindowHost::Load(std::uint32_t window_id) {
   const auto form = std::find_if(forms_.begin(), forms_.end(), [&](const Form* f) { return f->window_id == window_id; });
   if (form == forms_.end() || windows_.count(window_id)) return false;
   windows_[window_id] = WindowState{*form, {}, {}};
-  adapter_.BuildWindow(**form);
+  adapter_.BuildWindow(**form, ReadingOrder(**form));
+  NameByLabels(window_id);
   if (const auto box = ResultBox(window_id))
     adapter_.SetHint(*box, unicode::Utf8ToUtf16(messages::kExpectedHint), OrdinaryColour(*box, look::kHint));
   // The first key the user presses goes where the form says, never to a
@@ -40,6 +42,17 @@ bool WindowHost::Load(std::uint32_t window_id) {
   if (const auto input = Named(window_id, (*form)->input_box)) adapter_.SetFocus(*input);
   NameTheInput(window_id);
   return true;
+}
+
+// A label names the control it stands for, whatever a toolkit would make of
+// it (Windows names a box by the label created before it).
+void WindowHost::NameByLabels(std::uint32_t window) {
+  for (const Labelling& labelling : windows_.at(window).form->labelling) {
+    const auto label = Named(window, labelling.label), control = Named(window, labelling.control);
+    const KindSettings* settings = label ? EntryOf(*label)->settings : nullptr;
+    if (control && settings && settings->caption)
+      adapter_.SetAccessibleName(*control, unicode::Utf8ToUtf16(settings->caption));
+  }
 }
 
 void WindowHost::Close(std::uint32_t window) {
@@ -156,7 +169,8 @@ void WindowHost::ShowMessage(std::uint32_t window, const char* utf8, bool failur
 }
 
 void WindowHost::Describe(ControlRef control, Mark mark, bool warning, std::u16string description) {
-  adapter_.Decorate(control, mark, warning, description);
+  adapter_.Decorate(control, {mark, unicode::Utf8ToUtf16(look::WordsOf(mark)), warning,
+                              warning ? unicode::Utf8ToUtf16(messages::kWarningOtherFile) : u"", description});
   windows_.at(control.window).described[control.index] = std::move(description);
 }
 

@@ -90,6 +90,7 @@ class WindowHost {
   void Dispatch(ControlRef control, Handler handler);
   void CheckInGroup(ControlRef radio);
   // The input box is named for what it takes: a text, or in file mode a file.
+  void NameByLabels(std::uint32_t window);
   void NameTheInput(std::uint32_t window);
   void Undecorate(ControlRef box);
 

@@ -5,14 +5,6 @@
 
 namespace corvane {
 
-namespace {
-
-constexpr std::uint32_t kInit[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
-
-}  // namespace
-
-Md5::Md5(const Md5Core& core) : blocks_(core.blocks), state_{kInit[0], kInit[1], kInit[2], kInit[3]} {}
-
 void Md5::Blocks(const std::uint8_t* data, std::size_t count) {
   if (count > 0) blocks_(state_.data(), data, count);
 }

@@ -41,14 +41,16 @@ void KeepSettingsInMemory() {
 
 }  // namespace
 
-std::optional<QString> AskForFileToOpen(QWidget* parent, const QString& previous) {
+std::optional<QString> AskForFileToOpen(QWidget* parent, const FileQuestion& question) {
+  const QString title = QString::fromStdU16String(question.title);
+  const QString folder = QString::fromStdU16String(question.folder);
   if (PortalOffered()) {
-    if (const auto chosen = AskThePortal(parent, previous)) return *chosen;
+    if (const auto chosen = AskThePortal(parent, title, folder)) return *chosen;
   }
   static NameOnlyIcons icons;
   KeepSettingsInMemory();
-  const QString start = previous.isEmpty() ? QDir::homePath() : QFileInfo(previous).absolutePath();
-  QFileDialog dialog(parent, QStringLiteral("选择要计算的文件"), start, QStringLiteral("所有文件 (*)"));
+  const QString start = folder.isEmpty() ? QDir::homePath() : folder;
+  QFileDialog dialog(parent, title, start, QString::fromStdU16String(question.every_file) + QStringLiteral(" (*)"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setIconProvider(&icons);

@@ -6,12 +6,15 @@
 #include <QString>
 #include <optional>
 
+#include "runtime/core/adapter.h"
+
 class QWidget;
 
 namespace corvane::qt {
 
-// Starts in the folder of `previous`, or at home; nullopt when cancelled.
-std::optional<QString> AskForFileToOpen(QWidget* parent, const QString& previous);
+// The question's title and filter, in its folder (or at home); nullopt
+// when cancelled.
+std::optional<QString> AskForFileToOpen(QWidget* parent, const FileQuestion& question);
 
 // Loads Qt's own Chinese texts (its dialogs, its context menus).
 void LoadChineseTranslations();

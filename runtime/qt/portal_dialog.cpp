@@ -6,7 +6,6 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QUrl>
@@ -59,7 +58,7 @@ bool PortalOffered() {
   return activatable.isValid() && activatable.value().contains(portal);
 }
 
-std::optional<std::optional<QString>> AskThePortal(QWidget* parent, const QString& previous) {
+std::optional<std::optional<QString>> AskThePortal(QWidget* parent, const QString& title, const QString& folder) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   // The request's path is known before the call, so that its answer
   // cannot come before it is listened for.
@@ -72,11 +71,11 @@ std::optional<std::optional<QString>> AskThePortal(QWidget* parent, const QStrin
 
   QVariantMap options{{QStringLiteral("handle_token"), token}, {QStringLiteral("modal"), true},
                       {QStringLiteral("multiple"), false}};
-  if (!previous.isEmpty())  // a folder's path as bytes, ending in a zero
-    options.insert(QStringLiteral("current_folder"), QFileInfo(previous).absolutePath().toUtf8().append('\0'));
+  if (!folder.isEmpty())  // a folder's path as bytes, ending in a zero
+    options.insert(QStringLiteral("current_folder"), folder.toUtf8().append('\0'));
   QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kPortal), QString::fromLatin1(kPortalPath),
                                                      QString::fromLatin1(kFileChooser), QStringLiteral("OpenFile"));
-  call << ParentHandle(parent) << QStringLiteral("选择要计算的文件") << options;
+  call << ParentHandle(parent) << title << options;
   const QDBusReply<QDBusObjectPath> handle = bus.call(call);
   if (!handle.isValid()) return std::nullopt;
   if (handle.value().path() != request)  // an older portal answers on a path of its own

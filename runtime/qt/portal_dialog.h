@@ -14,9 +14,9 @@ namespace corvane::qt {
 // Whether this session offers the portal's file chooser.
 bool PortalOffered();
 
-// The portal's choice of one file to open, starting in the folder of
-// `previous`: the file, std::nullopt when cancelled; the outer nullopt when
-// the portal could not be asked.
-std::optional<std::optional<QString>> AskThePortal(QWidget* parent, const QString& previous);
+// The portal's choice of one file to open, under `title`, starting in
+// `folder` (empty: the portal's choice): the file, std::nullopt when
+// cancelled; the outer nullopt when the portal could not be asked.
+std::optional<std::optional<QString>> AskThePortal(QWidget* parent, const QString& title, const QString& folder);
 
 }  // namespace corvane::qt

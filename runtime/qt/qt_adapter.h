@@ -1,19 +1,20 @@
 #pragma once
-// The binding to Qt 6 Widgets: builds a form's widgets, gets and sets their
-// texts, states and colours, and reports what the user does to the core.
-// It watches the application's input: the keys the core gives a meaning to,
-// pastes, clicks and close requests go to the core first, and while input
-// is blocked nothing reaches a widget.
+// The binding to Qt 6 Widgets. It keeps the program's windows, each an
+// object of its own (a form's window: FormWindow), and watches the
+// application's input: each event goes to the window of the widget it is
+// for, which hands the core what it gives a meaning to (keys, pastes,
+// clicks, drops, close requests); while input is blocked nothing reaches a
+// widget. The core's requests go to the window they are for.
 
-#include <QHelpEvent>
 #include <QObject>
-#include <QPointer>
-#include <QWidget>
 #include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "runtime/core/adapter.h"
+#include "runtime/qt/form_window.h"
+#include "runtime/qt/window.h"
 
 namespace corvane::qt {
 
@@ -23,7 +24,7 @@ class QtAdapter final : public QObject, public Adapter {
   ~QtAdapter() override;
 
   void Attach(AdapterEvents& events) override { events_ = &events; }
-  void BuildWindow(const Form& form) override;
+  void BuildWindow(const Form& form, const std::vector<int>& reading_order) override;
   void CloseWindow(std::uint32_t window) override;
   bool IsOpen(std::uint32_t window) const override;
   std::u16string Text(ControlRef control) const override;
@@ -35,13 +36,13 @@ class QtAdapter final : public QObject, public Adapter {
   std::optional<ControlRef> Focused(std::uint32_t window) const override;
   void SetFocus(ControlRef control) override;
   void SetTextColour(ControlRef control, std::optional<std::uint32_t> colour) override;
-  void Decorate(ControlRef control, Mark mark, bool warning, std::u16string_view description) override;
+  void Decorate(ControlRef control, const Decoration& decoration) override;
   void SetHint(ControlRef control, std::u16string_view hint, std::optional<std::uint32_t> colour) override;
   void SetAccessibleName(ControlRef control, std::u16string_view name) override;
   void Announce(ControlRef control, std::u16string_view text) override;
   void ShowHelp(ControlRef control, std::u16string_view text) override;
   std::optional<std::u16string> ForeignClipboardText() const override;
-  std::optional<std::u16string> AskForFile(std::uint32_t window, std::u16string_view previous) override;
+  std::optional<std::u16string> AskForFile(std::uint32_t window, const FileQuestion& question) override;
   // Qt gives a window no menu of the system's to add to; Linux's offers are
   // the package's.
   void SetWindowMenu(std::uint32_t, const std::vector<WindowMenuItem>&) override {}
@@ -61,25 +62,15 @@ class QtAdapter final : public QObject, public Adapter {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Built {
-    QPointer<QWidget> window;
-    std::vector<QPointer<QWidget>> controls;  // null for a control never drawn
-    QPointer<QWidget> announcer;              // what a screen reader hears announced
-    std::deque<std::u16string> announced;
-    bool closing = false;
-    bool asking = false;  // its close request is with the core
-  };
-
+  // The window of that id while it has its widgets (closing or not), the
+  // same while open, and the same if it was built from a form.
+  qt::Window* Lookup(std::uint32_t window) const;
+  qt::Window* Find(std::uint32_t window) const;
+  FormWindow* FindForm(std::uint32_t window) const;
   bool Blocked(QObject* watched, QEvent* event);
-  bool ShowTooltip(QObject* watched, const QHelpEvent& help);
-  bool KeyPressed(ControlRef control, QKeyEvent& key);
-  bool CloseAsked(std::uint32_t window, QEvent* event);
-  bool Dragged(ControlRef control, QEvent* event);
-  void ShowContextMenu(QWidget* edit, ControlRef control, const QPoint& at);
-  void Paste(QWidget* edit, ControlRef control, int mode);
 
   AdapterEvents* events_ = nullptr;
-  std::map<std::uint32_t, Built> windows_;
+  std::map<std::uint32_t, std::unique_ptr<qt::Window>> windows_;
   bool blocked_ = false;
 };
 

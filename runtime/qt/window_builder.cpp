@@ -85,7 +85,7 @@ FormScale FontScale() {
 
 }  // namespace
 
-BuiltForm BuildFormWindow(const Form& form, AdapterEvents& events) {
+BuiltForm BuildFormWindow(const Form& form, const std::vector<int>& reading_order, AdapterEvents& events) {
   const FormEntry& own = form.window();
   const FormScale scale = FontScale();
   auto* window = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -113,16 +113,15 @@ BuiltForm BuildFormWindow(const Form& form, AdapterEvents& events) {
     }
     built.controls.push_back(widget);
   }
-  // A label names the control it stands for.
+  // A label stands for its control: the relation a screen reader follows
+  // from one to the other (the name itself the core gives).
   for (const Labelling& labelling : form.labelling) {
     const int label = form.IndexOf(labelling.label), control = form.IndexOf(labelling.control);
     if (label < 0 || control < 0) continue;
     if (auto* widget = qobject_cast<QLabel*>(built.controls[label])) widget->setBuddy(built.controls[control]);
   }
-  // Tab goes through the controls as they read on screen, row by row from
-  // the top left: the reverse of the form's order.
   QWidget* previous = nullptr;
-  for (std::size_t i = controls.size(); i-- > 0;) {
+  for (const int i : reading_order) {
     if (!built.controls[i] || !controls[i].tab_stop()) continue;
     if (previous) QWidget::setTabOrder(previous, built.controls[i]);
     previous = built.controls[i];

@@ -16,7 +16,8 @@ struct BuiltForm {
   std::vector<QWidget*> controls;  // in the form's order; null for the common dialog
 };
 
-BuiltForm BuildFormWindow(const Form& form, AdapterEvents& events);
+// Tab goes through the controls in `reading_order` (the form's indices).
+BuiltForm BuildFormWindow(const Form& form, const std::vector<int>& reading_order, AdapterEvents& events);
 
 // A colour of a form (0xBBGGRR, red in the low byte) as Qt takes it.
 QColor FromColourRef(std::uint32_t bgr);

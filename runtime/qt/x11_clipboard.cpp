@@ -45,7 +45,7 @@ class Connection {
     Reply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr),
         &std::free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
   }
 
   // The selection converted to `target`: its bytes and their type.
@@ -94,7 +94,7 @@ std::optional<std::u16string> X11SelectionText(bool primary) {
   Connection x;
   if (!x.ok()) return std::nullopt;
   const Clock::time_point deadline = Clock::now() + kWait;
-  const xcb_atom_t selection = primary ? XCB_ATOM_PRIMARY : x.Atom("CLIPBOARD");
+  const xcb_atom_t selection = primary ? xcb_atom_t{XCB_ATOM_PRIMARY} : x.Atom("CLIPBOARD");
   const auto targets = x.Convert(selection, x.Atom("TARGETS"), deadline);
   if (!targets || targets->first != XCB_ATOM_ATOM) return std::nullopt;
   std::vector<xcb_atom_t> offered(targets->second.size() / sizeof(xcb_atom_t));

@@ -6,18 +6,28 @@
 
 namespace corvane::win32 {
 
-std::optional<std::wstring> AskForFileToOpen(HWND owner, const std::wstring& previous) {
-  const std::size_t slash = previous.find_last_of(L"\\/");
-  const std::wstring folder = slash == std::wstring::npos ? std::wstring() : previous.substr(0, slash);
+namespace {
+
+std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
+
+}  // namespace
+
+std::optional<std::wstring> AskForFileToOpen(HWND owner, const FileQuestion& question) {
+  const std::wstring folder = Wide(question.folder), title = Wide(question.title);
+  // Pairs of a name and its pattern, each ending in a zero, and a zero after the last.
+  std::wstring filter = Wide(question.every_file) + L" (*.*)";
+  filter += L'\0';
+  filter += L"*.*";
+  filter += L'\0';
   std::vector<wchar_t> path(32768, L'\0');
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
-  dialog.lpstrFilter = L"所有文件 (*.*)\0*.*\0";
+  dialog.lpstrFilter = filter.c_str();
   dialog.lpstrFile = path.data();
   dialog.nMaxFile = static_cast<DWORD>(path.size());
   dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-  dialog.lpstrTitle = L"选择要计算的文件";
+  dialog.lpstrTitle = title.c_str();
   dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (!GetOpenFileNameW(&dialog)) return std::nullopt;
   return std::wstring(path.data());

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "runtime/core/adapter.h"
+
 namespace corvane::win32 {
 
-// Starts in the folder of `previous`; nullopt when cancelled.
-std::optional<std::wstring> AskForFileToOpen(HWND owner, const std::wstring& previous);
+// The question's title, filter and folder; nullopt when cancelled.
+std::optional<std::wstring> AskForFileToOpen(HWND owner, const FileQuestion& question);
 
 }  // namespace corvane::win32

@@ -84,16 +84,26 @@ HWND CreateFormControl(const FormEntry& entry, std::size_t index, HWND window, H
 
 }  // namespace
 
-// Tab and the creation order go through the controls as they read on
-// screen, row by row from the top left: the reverse of the form's order.
-void CreateFormControls(const Form& form, HWND window, HFONT font, std::vector<HWND>& controls) {
+// The creation order is the order of Tab, and of the groups the arrow keys
+// move in: a run of radio buttons is one group.
+void CreateFormControls(const Form& form, const std::vector<int>& reading_order, HWND window, HFONT font,
+                        const std::function<void(int index, HWND control)>& created) {
   TypeCode previous = TypeCode::Omitted;
-  for (std::size_t index = form.controls().size(); index-- > 0;) {
+  for (const int index : reading_order) {
+    if (index < 0 || static_cast<std::size_t>(index) >= form.controls().size()) continue;
     const FormEntry& entry = form.controls()[index];
     const bool starts_group = (entry.type == TypeCode::RadioButton) != (previous == TypeCode::RadioButton);
-    controls[index] = CreateFormControl(entry, index, window, font, starts_group);
-    if (controls[index]) previous = entry.type;
+    HWND control = CreateFormControl(entry, static_cast<std::size_t>(index), window, font, starts_group);
+    if (!control) continue;
+    previous = entry.type;
+    created(index, control);
   }
+}
+
+std::optional<int> IndexOfChildId(int id, std::size_t controls) {
+  const int index = id - ChildId(0);
+  if (index < 0 || static_cast<std::size_t>(index) >= controls) return std::nullopt;
+  return index;
 }
 
 }  // namespace corvane::win32

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "runtime/form.h"
@@ -17,8 +19,14 @@ inline constexpr DWORD kWindowFrame = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | 
 // (LayOut then scales it to the window's DPI and font).
 HWND CreateFormWindow(const Form& form, WNDPROC procedure, void* owner);
 
-// Creates the form's controls into `controls` (in the form's order; null for
-// a control that is never drawn), in the order they read on screen.
-void CreateFormControls(const Form& form, HWND window, HFONT font, std::vector<HWND>& controls);
+// Creates the form's controls in `reading_order` (the form's indices, as
+// they read on screen), which Tab then follows, and hands each to `created`
+// as soon as it exists (a control never drawn has none).
+void CreateFormControls(const Form& form, const std::vector<int>& reading_order, HWND window, HFONT font,
+                        const std::function<void(int index, HWND control)>& created);
+
+// The form control a child of a form's window is, by the id it was made
+// with (GetDlgCtrlID); nullopt for an id no form control has.
+std::optional<int> IndexOfChildId(int id, std::size_t controls);
 
 }  // namespace corvane::win32

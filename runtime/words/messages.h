@@ -46,6 +46,15 @@ inline constexpr char kOfferFailed[] = "无法更改";
 // "已选择文件：NAME，位于 FOLDER".
 inline constexpr char kChosenFile[] = "已选择文件：";
 inline constexpr char kChosenFileIn[] = "，位于 ";
+// The open-file dialog's title, and the name of its filter of every file.
+inline constexpr char kChooseFileTitle[] = "选择要计算的文件";
+inline constexpr char kEveryFile[] = "所有文件";
+// What the marks beside a digest say, to a screen reader or in a tooltip.
+inline constexpr char kMarkMatch[] = "✓ 一致";
+inline constexpr char kMarkMismatch[] = "✗ 不一致";
+inline constexpr char kMarkUnknown[] = "? 无法核对";
+inline constexpr char kMarkStale[] = "输入已改变";
+inline constexpr char kWarningOtherFile[] = "⚠ 不是输入框中的文件";
 // What a screen reader calls the input box, by what it takes.
 inline constexpr char kInputNameText[] = "要计算的文字";
 inline constexpr char kInputNameFile[] = "要计算的文件";

@@ -106,6 +106,11 @@ class WindowDriver {
   virtual Mark MarkOf(std::string_view control) const = 0;
   // Whether the box shows its warning sign.
   virtual bool Warned(std::string_view control) const = 0;
+  // The words of the mark (`warning`: of the warning sign) where the
+  // toolkit gives them: Qt's sign is an image named by them; a Windows
+  // sign, painted over the box, shows them as its tooltip where the mouse
+  // rests on it. Empty when no such sign shows.
+  virtual std::u16string SignWords(std::string_view control, bool warning) = 0;
   virtual std::u16string Tooltip(std::string_view control) const = 0;
   virtual std::u16string Hint(std::string_view control) const = 0;
   // The words Shift+F1 shows now, whole; empty when nothing shows.

@@ -22,17 +22,18 @@ TEST(DialogNames, AChoiceReplacesTheNameAndACancelKeepsIt) {
     std::optional<std::u16string> answer;
     bool chosen;
     std::string name;
-    std::u16string shown_with;  // the name the dialog opened on
+    std::u16string opened_in;  // the folder the dialog opened in
   } steps[] = {
       {std::nullopt, false, "", u""},
       {u"/下载/a.iso", true, "/\xCF\xC2\xD4\xD8/a.iso", u""},
-      {std::nullopt, false, "/\xCF\xC2\xD4\xD8/a.iso", u"/下载/a.iso"},
-      {u"/b.iso", true, "/b.iso", u"/下载/a.iso"},
+      {std::nullopt, false, "/\xCF\xC2\xD4\xD8/a.iso", u"/下载"},
+      {u"/b.iso", true, "/b.iso", u"/下载"},
   };
   for (const auto& step : steps) {
     core.adapter.answers.push_back(step.answer);
     EXPECT_EQ(core.dialogs.Show(kDialogAddress), step.chosen);
-    EXPECT_EQ(core.adapter.dialogs_shown.back(), step.shown_with);
+    EXPECT_EQ(core.adapter.dialogs_shown.back().folder, step.opened_in);
+    EXPECT_EQ(core.adapter.dialogs_shown.back().title, u"选择要计算的文件");
     EXPECT_EQ(core.dialogs.NameIn(kDialog), step.name);
   }
   const std::unique_ptr<Value> name = Read(core.dialogs);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -116,9 +117,6 @@ namespace {
 
 class Md5CoreTest : public ::testing::TestWithParam<Md5Core> {
  protected:
-  void SetUp() override {
-    if (!GetParam().supported()) GTEST_SKIP() << "this processor cannot run the " << GetParam().name << " core";
-  }
   std::string Hex(std::string_view data) const {
     Md5 md5(GetParam());
     md5.Update(data);
@@ -157,6 +155,18 @@ TEST_P(Md5CoreTest, MatchesTheReferenceOverRandomSplits) {
     }
     ASSERT_EQ(ToHex(md5.Final()), ReferenceHex(data)) << "trial " << trial;
   }
+}
+
+// The program runs a core that the tests above hold to the reference, and
+// not the reference itself, which is there to be compared with.
+TEST(Md5Cores, TheProgramRunsTheFastCoreThatIsTested) {
+  const auto cores = Md5Cores();
+  ASSERT_GE(cores.size(), 2u);
+  EXPECT_EQ(cores.front().blocks, Md5BlocksReference) << "the reference comes first";
+  const auto program =
+      std::find_if(cores.begin(), cores.end(), [](const Md5Core& c) { return c.blocks == kMd5Blocks; });
+  ASSERT_NE(program, cores.end()) << "the program's core is among those tested";
+  EXPECT_NE(program, cores.begin()) << "the program runs a fast core, not the reference";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cores, Md5CoreTest, ::testing::ValuesIn(Md5Cores().begin(), Md5Cores().end()),

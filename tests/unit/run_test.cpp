@@ -28,7 +28,7 @@ void Inside() { inside(); }
 
 class RunTest : public ::testing::Test {
  protected:
-  RunTest() { adapter_.BuildWindow(kTestForm); }
+  RunTest() { adapter_.BuildWindow(kTestForm, {}); }
   ~RunTest() override { inside = nullptr; }
 
   // Digests `job` inside a handler, as the calculate button does.
@@ -122,7 +122,7 @@ TEST_F(RunTest, TheUserStopsALongDigestWithinAChunk) {
       {"a close asked for", [](corvane::Run& run, FakeAdapter&) { run.CloseAfter(kWindow); }},
   };
   for (const auto& c : cases) {
-    adapter_.BuildWindow(kTestForm);
+    adapter_.BuildWindow(kTestForm, {});
     std::atomic<int> reads{0};
     int read_when_stopped = -1;
     adapter_.during_events = [&] {

@@ -1,6 +1,7 @@
-// The open-file dialog of the Linux program: Qt's own, in Chinese, never
-// reading a file to guess its type (as root, a read of /proc/kmsg waits for
-// good), and what it cannot do: give back a name that is not UTF-8.
+// The open-file dialog of the Linux program: Qt's own, in Chinese, with the
+// title and filter the core words, never reading a file to guess its type
+// (as root, a read of /proc/kmsg waits for good), and what it cannot do:
+// give back a name that is not UTF-8.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,8 @@ namespace {
 
 TEST(FileDialog, ListsProcWithoutReadingAFileAndSpeaksChinese) {
   qt::LoadChineseTranslations();
-  QStringList buttons;
+  QStringList buttons, filters;
+  QString title;
   bool listed = false;
   // Show /proc/kmsg in the list, as a user who scrolls to it would; give
   // the dialog time to list and type it, then cancel.
@@ -33,13 +35,17 @@ TEST(FileDialog, ListsProcWithoutReadingAFileAndSpeaksChinese) {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     listed = dialog->directory().path() == "/proc";
+    title = dialog->windowTitle();
+    filters = dialog->nameFilters();
     for (QPushButton* button : dialog->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
       buttons << button->text();
     dialog->reject();
   });
   // Returns once the dialog and the thread that lists the folder are gone.
-  EXPECT_EQ(qt::AskForFileToOpen(nullptr, "/proc/version"), std::nullopt);
+  EXPECT_EQ(qt::AskForFileToOpen(nullptr, {u"选一个文件", u"每个文件", u"/proc"}), std::nullopt);
   EXPECT_TRUE(listed);
+  EXPECT_EQ(title, "选一个文件") << "the title the core words";
+  EXPECT_EQ(filters, QStringList{"每个文件 (*)"});
   EXPECT_TRUE(buttons.contains("取消")) << buttons.join(",").toStdString();
 }
 

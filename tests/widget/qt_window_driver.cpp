@@ -8,6 +8,7 @@
 #include <map>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QApplication>
 #include <QClipboard>
@@ -175,6 +176,13 @@ class QtWindowDriver final : public WindowDriver {
   bool Warned(std::string_view control) const override {
     const qt::MarkWidget* warning = qt::MarkOf(Edit(control), qt::MarkWidget::End::Leading);
     return warning && warning->shown();
+  }
+  std::u16string SignWords(std::string_view control, bool warning) override {
+    const auto end = warning ? qt::MarkWidget::End::Leading : qt::MarkWidget::End::Trailing;
+    qt::MarkWidget* sign = qt::MarkOf(Edit(control), end);
+    if (!sign || !sign->shown()) return {};
+    QAccessibleInterface* image = QAccessible::queryAccessibleInterface(sign);
+    return image ? image->text(QAccessible::Name).toStdU16String() : std::u16string();
   }
   // The words whole; the tooltip shows them in lines of a readable width.
   std::u16string Tooltip(std::string_view control) const override {

@@ -13,6 +13,7 @@
 
 #include "app/main_window_form.h"
 #include "runtime/core/look.h"
+#include "runtime/win32/edit_decoration.h"
 #include "runtime/win32/win32_adapter.h"
 #include "tests/scenarios/window_driver.h"
 
@@ -185,6 +186,33 @@ class Win32WindowDriver final : public WindowDriver {
   }
   Mark MarkOf(std::string_view control) const override { return adapter_.MarkOf(Ref(control)); }
   bool Warned(std::string_view control) const override { return adapter_.WarningOf(Ref(control)); }
+  // The mouse rests on the sign's middle; the tooltip that shows is its own.
+  std::u16string SignWords(std::string_view control, bool warning) override {
+    HWND box = Hwnd(control), tip = adapter_.Tooltip(kMainWindow.window);
+    const int side = win32::SignSide(box, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+    const RECT sign = warning ? win32::WarningBox(box, side) : win32::MarkBox(box, side);
+    POINT at{(sign.left + sign.right) / 2, (sign.top + sign.bottom) / 2}, screen = at;
+    ClientToScreen(box, &screen);
+    SendMessageW(tip, TTM_POP, 0, 0);
+    SendMessageW(tip, TTM_SETDELAYTIME, TTDT_INITIAL, 1);
+    SetCursorPos(screen.x, screen.y);
+    PostMessageW(box, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    for (int i = 0; i < 200 && !IsWindowVisible(tip); ++i) {
+      adapter_.RunPendingEvents();
+      Sleep(10);
+    }
+    std::wstring text(1024, L'\0');
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.lpszText = text.data();
+    const bool shown =
+        IsWindowVisible(tip) && SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tip, TTM_POP, 0, 0);
+    // The box's own tool shows where no sign has one.
+    if (!shown || tool.hwnd != box || (tool.uFlags & TTF_IDISHWND)) return {};
+    text.resize(wcslen(text.c_str()));
+    return std::u16string(text.begin(), text.end());
+  }
   // The words whole, as the box's accessible description holds them; the
   // tooltip control holds them in lines of a readable width.
   std::u16string Tooltip(std::string_view control) const override {
