@@ -36,9 +36,9 @@ std::string Shown(const ListEntry& entry) {
   if (entry.fault) {
     static const char* const kFaults[] = {"no-format", "no-name", "other-algorithm", "wrong-length", "not-of-its-tag",
                                           "truncated"};
-    shown += "!" + std::string(kFaults[static_cast<int>(*entry.fault)]) + " " + entry.name;
+    shown.append("!").append(kFaults[static_cast<int>(*entry.fault)]).append(" ").append(entry.name);
   } else {
-    shown += entry.name + " " + std::string(NameOf(entry.digest->algorithm)) + " " + entry.digest->hex;
+    shown.append(entry.name).append(" ").append(NameOf(entry.digest->algorithm)).append(" ").append(entry.digest->hex);
   }
   return shown;
 }
@@ -171,7 +171,7 @@ TEST(WholeList, EachLineOfAMixedListInItsOwnEncoding) {
 TEST(WholeList, ValuesOverSeveralLinesKeepTheirFirstLine) {
   auto groups = [](const std::string& hex) {
     std::string grouped;
-    for (std::size_t i = 0; i < hex.size(); i += 8) grouped += (i ? " " : "") + Upper(hex.substr(i, 8));
+    for (std::size_t i = 0; i < hex.size(); i += 8) grouped.append(i ? " " : "").append(Upper(hex.substr(i, 8)));
     return grouped;
   };
   const std::string gpg = "a.iso: " + groups(kSha256.substr(0, 48)) + "\n       " + groups(kSha256.substr(48)) +
