@@ -47,17 +47,22 @@ class Job {
   // The file's path, for a job of a file by its path.
   const std::filesystem::path* path() const { return std::get_if<std::filesystem::path>(&input_); }
   // How many bytes the input says it holds, where that is known before it
-  // is opened.
+  // is opened (or the caller said so).
   std::optional<std::uint64_t> size() const;
 
   // The input as a source of bytes, opened with `open` for a path; once.
   OpenedFile Open(const FileOpener& open);
 
-  // The disk its file lies on, where the caller knows it already (a list's
-  // run has looked at every file): the engine then asks the system nothing
-  // more before opening it.
+  // What the caller knows of its file already (a list's run has looked at
+  // every file): the disk it lies on, so that the engine asks the system
+  // nothing more before opening it; and its size, counted in the progress
+  // from the moment the job is added instead of when it is opened.
   Job&& OnDisk(Disk disk) && {
     disk_ = disk;
+    return std::move(*this);
+  }
+  Job&& Sized(std::uint64_t size) && {
+    size_ = size;
     return std::move(*this);
   }
   const std::optional<Disk>& disk() const { return disk_; }
@@ -68,6 +73,7 @@ class Job {
 
   Input input_;
   std::optional<Disk> disk_;
+  std::optional<std::uint64_t> size_;  // a file's, as the caller saw it
   // A bit per algorithm.
   std::uint8_t algorithms_ = 0;
 };

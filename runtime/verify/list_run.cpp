@@ -291,11 +291,10 @@ bool ListRun::Feed(std::uint32_t first) {
     for (std::uint32_t i = first; i != kNoEntry; i = table_[i].next_same) table_[i].size = facts.size;
     table_[first].flags |= Entry::kFound;
     ++counts_.files_present;
-    progress_.bytes_total += facts.size;
     ++changes_;
   }
   job_entries_.push_back(first);
-  digest::Job job = digest::Job::File(std::move(path), algorithms);
+  digest::Job job = digest::Job::File(std::move(path), algorithms).Sized(facts.size);
   // A file read in one chunk waits for no disk's turn: the engine need not ask.
   if (facts.size <= digest::kChunk) job = std::move(job).OnDisk(Disk{});
   engine_.Add(std::move(job));
@@ -371,7 +370,7 @@ void ListRun::SetStatus(Entry& entry, Status status, std::uint8_t reason) {
 }
 
 void ListRun::Finish() {
-  const std::uint64_t bytes_done = engine_.progress().bytes_done;
+  const digest::Progress engine = engine_.progress();
   {
     std::lock_guard lock(mutex_);
     if (cancel_) {
@@ -379,8 +378,8 @@ void ListRun::Finish() {
         if (table_[i].status == Status::Pending) SetStatus(table_[i], Status::Cancelled);
       progress_.cancelled = true;
     }
-    progress_.bytes_done = bytes_done;
-    progress_.bytes_total = std::max(progress_.bytes_total, bytes_done);
+    progress_.bytes_done = engine.bytes_done;
+    progress_.bytes_total = engine.bytes_total;
     progress_.stage = Stage::Finished;
     ++changes_;
   }
@@ -424,10 +423,13 @@ Counts ListRun::counts() const {
 }
 
 Progress ListRun::progress() const {
-  const std::uint64_t bytes_done = engine_.progress().bytes_done;
+  const digest::Progress engine = engine_.progress();
   std::lock_guard lock(mutex_);
   Progress progress = progress_;
-  if (progress.stage != Stage::Finished) progress.bytes_done = std::min(bytes_done, progress.bytes_total);
+  if (progress.stage != Stage::Finished) {
+    progress.bytes_done = engine.bytes_done;
+    progress.bytes_total = engine.bytes_total;
+  }
   return progress;
 }
 

@@ -28,6 +28,7 @@
 
 #include "runtime/check/listed_path.h"
 #include "runtime/digest/engine.h"
+#include "runtime/files/path_facts.h"
 #include "runtime/verify/entry_table.h"
 #include "runtime/verify/status.h"
 

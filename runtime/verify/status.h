@@ -65,8 +65,9 @@ enum class Stage : std::uint8_t {
 
 struct Progress {
   Stage stage = Stage::Reading;
-  // The files' bytes, their sizes as looked at before reading: for speed
-  // and time left. The total grows while the files are looked at.
+  // The files' bytes, for speed and time left: those read, of the sizes of
+  // the files looked at so far (a few thousand ahead of those being read).
+  // The two meet once every file has been read.
   std::uint64_t bytes_done = 0;
   std::uint64_t bytes_total = 0;
   // Files to read, each once however often it is listed.
