@@ -245,6 +245,23 @@ TEST_F(DigestEngine, AFeederWakesWhenFewEnoughJobsAreLeft) {
       << "CRC-32 beside MD5 from the one read";
 }
 
+// A file whose size its caller saw counts in the total from its adding,
+// and the total meets what was read once it ends, whatever was said.
+TEST_F(DigestEngine, ASizeSaidByTheCallerCountsFromTheStart) {
+  std::atomic<int> reads{0};
+  Engine engine({.workers = 1});
+  engine.Add(Job::Opened(std::make_unique<SlowFile>(2 << 20, 30ms, reads)));
+  const fs::path path = Write("sized", std::string(5000, 's'));
+  engine.Add(Job::File(path, {Algorithm::Md5}).Sized(4000));  // it grew since it was looked at
+  const Progress early = engine.progress();
+  EXPECT_EQ(early.bytes_total, (2u << 20) + 4000u) << "the waiting file's size is counted";
+  ASSERT_TRUE(engine.Wait(60s));
+  const Progress done = engine.progress();
+  EXPECT_EQ(done.bytes_total, (2u << 20) + 5000u);
+  EXPECT_EQ(done.bytes_done, done.bytes_total);
+  for (const Result& result : engine.TakeFinished()) EXPECT_TRUE(result.ok());
+}
+
 // Every file being read stops at a cancel before its next read: at most the
 // read under way when it came is finished. Large files are read ahead of
 // their digests, small ones in turn: both stop so.
