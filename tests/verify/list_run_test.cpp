@@ -383,6 +383,42 @@ TEST_F(ListRunTest, AListThatCannotBeReadSaysWhy) {
   EXPECT_EQ(empty->size(), 0u);
 }
 
+// A window reads rows, counts and progress while the run goes on: what it
+// reads is always whole (counts that add up, a row settled never pending
+// again), and the last reading is the run's end.
+TEST_F(ListRunTest, AWindowPollsWhileTheRunGoesOn) {
+  std::string list;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string content = "file " + std::to_string(i);
+    if (i % 3) Write("f" + std::to_string(i), content);
+    list += Md5(content) + "  f" + std::to_string(i) + "\n";
+  }
+  ListRun run(Write("MD5SUMS", list), {.workers = 2});
+  std::vector<bool> settled(3000, false);
+  bool finished = false;
+  while (!finished) {
+    finished = run.Wait(0ms);
+    const Counts counts = run.counts();
+    std::size_t sum = 0;
+    for (const std::size_t count : counts.by_status) sum += count;
+    EXPECT_EQ(sum, counts.entries);
+    const Progress progress = run.progress();
+    EXPECT_LE(progress.files_done, progress.files_total);
+    EXPECT_LE(progress.entries_done, progress.entries_total);
+    const std::vector<std::uint32_t> order = run.Order(RowOrder::ProblemsFirst);
+    EXPECT_EQ(order.size(), run.size());
+    for (std::size_t i = 0; i < run.size(); i += 97) {
+      const Row row = run.row(i);
+      if (row.status != Status::Pending) settled[i] = true;
+      EXPECT_FALSE(settled[i] && row.status == Status::Pending) << "row " << i << " went back to pending";
+    }
+  }
+  const Counts counts = run.counts();
+  EXPECT_EQ(counts.of(Status::Match), 2000u);
+  EXPECT_EQ(counts.of(Status::Missing), 1000u);
+  EXPECT_EQ(run.progress().entries_done, 3000u);
+}
+
 // A dropped run stops its reading and its thread.
 TEST_F(ListRunTest, ARunDroppedMidwayStops) {
   std::atomic<int> reads{0};
