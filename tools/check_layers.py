@@ -17,18 +17,21 @@ ARROWS = {
     "runtime/files": {"runtime/text"},
     "runtime/digest": {"runtime/files", "runtime/hash", "runtime/md5"},
     "runtime/check": {"runtime/hash", "runtime/md5", "runtime/text"},
+    "runtime/verify": {"runtime/check", "runtime/digest", "runtime/files", "runtime/hash", "runtime/md5",
+                       "runtime/text"},
     "runtime/shell": {"runtime/files", "runtime/text"},
-    "runtime/words": {"runtime/check", "runtime/files", "runtime/shell", "runtime/hash", "runtime/md5",
-                      "runtime/text"},
+    "runtime/words": {"runtime/verify", "runtime/check", "runtime/files", "runtime/shell", "runtime/hash",
+                      "runtime/md5", "runtime/text"},
     # The handlers' interface: the runtime, values, commands, forms.
     "runtime": set(),
-    "runtime/core": {"runtime", "runtime/words", "runtime/digest", "runtime/check", "runtime/shell",
+    "runtime/core": {"runtime", "runtime/words", "runtime/verify", "runtime/digest", "runtime/check", "runtime/shell",
                      "runtime/files", "runtime/hash", "runtime/md5", "runtime/text"},
     "checksum": {"runtime"},
     "app": {"checksum", "runtime", "runtime/files", "runtime/shell", "runtime/text"},
 }
 BINDINGS = {"runtime/qt", "runtime/win32"}
-BELOW_BINDINGS = {"runtime/core", "runtime", "runtime/words", "runtime/check", "runtime/shell", "runtime/files",
+BELOW_BINDINGS = {"runtime/core", "runtime", "runtime/words", "runtime/verify", "runtime/digest", "runtime/check",
+                  "runtime/shell", "runtime/files",
                   "runtime/hash", "runtime/md5", "runtime/text"}
 SOURCES = ("app", "checksum", "runtime")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

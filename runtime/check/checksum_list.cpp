@@ -118,25 +118,34 @@ std::optional<std::u16string> Utf16(std::string_view bytes) {
 
 }  // namespace
 
-std::vector<std::string> ChecksumFileLines(std::string_view bytes) {
-  std::string text;
+ChecksumText::ChecksumText(std::string_view bytes) {
   if (const std::optional<std::u16string> wide = Utf16(bytes)) {
-    text = unicode::Utf16ToUtf8(*wide);
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-  } else {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    text = unicode::IsUtf8(bytes) ? std::string(bytes) : cp936::ToUtf8(bytes);
+    wide_ = unicode::Utf16ToUtf8(*wide);
+    rest_ = wide_;
+    if (rest_.starts_with("\xEF\xBB\xBF")) rest_.remove_prefix(3);
+    return;
   }
+  rest_ = bytes;
+  if (rest_.starts_with("\xEF\xBB\xBF")) rest_.remove_prefix(3);
+  mixed_ = !unicode::IsUtf8(rest_);
+}
+
+std::optional<std::string_view> ChecksumText::Next() {
+  if (rest_.empty()) return std::nullopt;
+  const std::size_t end = std::min(rest_.find('\n'), rest_.size());
+  std::string_view line = rest_.substr(0, end);
+  rest_.remove_prefix(std::min(end + 1, rest_.size()));
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  gbk_ = mixed_ && !unicode::IsUtf8(line);
+  if (!gbk_) return line;
+  line_ = cp936::ToUtf8(line);
+  return std::string_view(line_);
+}
+
+std::vector<std::string> ChecksumFileLines(std::string_view bytes) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string_view line(text.data() + start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    start = end + 1;
-  }
+  ChecksumText text(bytes);
+  while (const std::optional<std::string_view> line = text.Next()) lines.emplace_back(*line);
   return lines;
 }
 

@@ -43,9 +43,30 @@ std::optional<ChecksumLine> ParseChecksumLine(std::string_view line,
 // md5sum's escapes undone ("\\\\" "\\n" "\\r"); nullopt for another escape.
 std::optional<std::string> UnescapedName(std::string_view name);
 
-// A checksum file's bytes as UTF-8 lines: UTF-16 when a byte order mark or
-// the zeros of ASCII in UTF-16 say so, UTF-8 when they are valid UTF-8 (a
-// BOM dropped), GBK otherwise; LF or CRLF.
+// A checksum file's bytes as UTF-8 lines, one at a time: UTF-16 when a
+// byte order mark or the zeros of ASCII in UTF-16 say so, UTF-8 when they
+// are valid UTF-8 (a BOM dropped), and otherwise each line UTF-8 if it is
+// valid UTF-8, else GBK (a list made on Linux may name files whose names
+// are GBK bytes beside others in UTF-8); LF or CRLF. A UTF-8 text is read
+// where it lies, not copied.
+class ChecksumText {
+ public:
+  // `bytes` must outlive the reader.
+  explicit ChecksumText(std::string_view bytes);
+  // The next line without its line end, valid until the next call; nullopt
+  // after the last.
+  std::optional<std::string_view> Next();
+  // Whether the line given last was read as GBK.
+  bool gbk() const { return gbk_; }
+
+ private:
+  std::string wide_;  // a UTF-16 text, as UTF-8
+  std::string_view rest_;
+  bool mixed_ = false;  // not UTF-8 throughout: each line on its own
+  std::string line_;    // a GBK line, as UTF-8
+  bool gbk_ = false;
+};
+
 std::vector<std::string> ChecksumFileLines(std::string_view bytes);
 
 // Every file a list names, with its digest.

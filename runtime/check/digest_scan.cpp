@@ -5,6 +5,7 @@
 
 #include "runtime/check/digest_value.h"
 #include "runtime/check/labels.h"
+#include "runtime/text/path_text.h"
 
 namespace corvane {
 
@@ -12,11 +13,25 @@ namespace {
 
 constexpr std::string_view kBlank = " \t";
 
-class Scanner {
- public:
-  explicit Scanner(std::optional<NamedAlgorithm> list) : list_(std::move(list)) {}
+}  // namespace
 
-  void Line(std::string_view line);
+class DigestScan::Scanner {
+ public:
+  Scanner(std::optional<NamedAlgorithm> list, ScanFor purpose) : whole_list_(purpose == ScanFor::WholeList) {
+    list_ = Known(std::move(list));
+  }
+
+  bool Line(std::string_view line);
+
+  std::vector<Found> TakeSettled() {
+    // A record's values wait for its name, which may come last.
+    const std::size_t settled = record_.open ? record_.first : found_.size();
+    std::vector<Found> taken(std::make_move_iterator(found_.begin()),
+                             std::make_move_iterator(found_.begin() + static_cast<std::ptrdiff_t>(settled)));
+    found_.erase(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(settled));
+    record_.first -= std::min(record_.first, settled);
+    return taken;
+  }
 
   std::vector<Found> Finish() {
     Flush();
@@ -31,6 +46,7 @@ class Scanner {
     std::optional<NamedAlgorithm> algorithm;
     std::string text;
     std::size_t group;
+    std::size_t line;  // where it starts
   };
   // A header whose value is on the next line (certutil's, gpg's for a long name).
   struct Awaiting {
@@ -53,8 +69,17 @@ class Scanner {
   // The algorithm of a value without a tag or label: a section's, else the list's.
   const std::optional<NamedAlgorithm>& Untagged() const { return section_ ? section_ : list_; }
 
-  void Add(std::optional<std::string> name, ValueRead value) {
-    found_.push_back({std::move(name), std::move(value.digest), std::move(value.problem)});
+  // CRC-32 is checked only in a list read whole; elsewhere it stays one
+  // Corvane does not compute (runtime/hash/algorithm.h says why).
+  std::optional<NamedAlgorithm> Known(std::optional<NamedAlgorithm> named) const {
+    if (whole_list_ && named && !named->ours && named->name == NameOf(Algorithm::Crc32)) return Named(Algorithm::Crc32);
+    return named;
+  }
+  std::optional<NamedAlgorithm> Name(std::string_view word) const { return Known(ReadAlgorithmName(word)); }
+
+  void Add(std::optional<std::string> name, ValueRead value, std::size_t line = 0) {
+    found_.push_back(
+        {std::move(name), std::move(value.digest), std::move(value.problem), line ? line : line_});
   }
   void StartValue(std::optional<std::string> name, std::optional<NamedAlgorithm> algorithm, std::string_view text);
   bool Continues(std::string_view line);
@@ -71,8 +96,11 @@ class Scanner {
   bool Labelled(std::string_view text);
   bool GpgLine(std::string_view text);
   bool SumLine(std::string_view text);
+  bool SfvLine(std::string_view text);
   bool Tokens(std::string_view text);
 
+  const bool whole_list_;
+  std::size_t line_ = 0;  // the line being read, from 1
   std::vector<Found> found_;
   std::optional<NamedAlgorithm> list_;
   std::optional<NamedAlgorithm> section_;
@@ -85,19 +113,20 @@ class Scanner {
   bool in_signature_ = false, in_armour_header_ = false, skip_next_ = false;
 };
 
-void Scanner::Line(std::string_view line) {
+bool DigestScan::Scanner::Line(std::string_view line) {
+  ++line_;
   std::string_view text = TrimBlank(line);
-  if (Armour(text)) return;
+  if (Armour(text)) return true;
   // A clear-signed text escapes a line that starts with a dash.
   if (line.starts_with("- ")) line.remove_prefix(2), text = TrimBlank(line);
-  if (pending_ && Continues(line)) return;
+  if (pending_ && Continues(line)) return true;
   Flush();
   if (text.empty()) {
     EndRecord();
     table_.clear();
     awaiting_.reset();
     previous_.clear();
-    return;
+    return true;
   }
   if (awaiting_) {
     const Awaiting awaiting = *std::exchange(awaiting_, std::nullopt);
@@ -105,30 +134,39 @@ void Scanner::Line(std::string_view line) {
     std::optional<NamedAlgorithm> algorithm = awaiting.algorithm ? awaiting.algorithm : Untagged();
     // gpg: "TAG = GROUPS" under a long name.
     if (const std::size_t equals = text.find(" = "); equals != std::string_view::npos && !awaiting.algorithm) {
-      if (auto named = ReadAlgorithmName(TrimBlank(text.substr(0, equals)))) {
+      if (auto named = Name(TrimBlank(text.substr(0, equals)))) {
         algorithm = std::move(named);
         value = TrimBlank(text.substr(equals + 3));
       }
     }
-    if (HexDigits(value)) return StartValue(awaiting.name, std::move(algorithm), value);
+    if (HexDigits(value)) {
+      StartValue(awaiting.name, std::move(algorithm), value);
+      return true;
+    }
   }
   const bool handled = TableRow(line, text) || TableStart(line);
   previous_ = line;
-  if (handled) return;
+  if (handled) return true;
   // "# SHA512 HASH", or a heading alone ("SHA-256 checksum") over the values below.
   if (auto header = SectionHeader(text)) {
-    section_ = std::move(header);
-    return;
+    section_ = Known(std::move(header));
+    return true;
   }
-  if (text.front() == '#') return;  // a comment
+  if (text.front() == '#') return true;  // a comment
+  if (whole_list_ && text.front() == ';') return true;  // an SFV file's comment
+  // SFV's last, since its one word of eight digits ends many lines of the others (gpg's groups).
   if (Tagged(text) || SumLine(text) || SevenZipSummary(text) || CertutilHeader(text) || RecordField(text) ||
-      Labelled(text) || GpgLine(text) || Tokens(text))
-    return;
-  if (auto value = ReadHexValue(text, Untagged())) Add(std::nullopt, std::move(*value));
+      Labelled(text) || GpgLine(text) || Tokens(text) || (whole_list_ && SfvLine(text)))
+    return true;
+  if (auto value = ReadHexValue(text, Untagged())) {
+    Add(std::nullopt, std::move(*value));
+    return true;
+  }
+  return false;
 }
 
 // PGP's clear-signed armour and signify's comments: not the list's lines.
-bool Scanner::Armour(std::string_view text) {
+bool DigestScan::Scanner::Armour(std::string_view text) {
   if (in_signature_) {
     if (text.starts_with("-----END PGP SIGNATURE")) in_signature_ = false;
     return true;
@@ -147,18 +185,18 @@ bool Scanner::Armour(std::string_view text) {
   return false;
 }
 
-void Scanner::StartValue(std::optional<std::string> name, std::optional<NamedAlgorithm> algorithm,
+void DigestScan::Scanner::StartValue(std::optional<std::string> name, std::optional<NamedAlgorithm> algorithm,
                          std::string_view text) {
   const std::size_t group = text.find_first_of(" \t");
   if (group == std::string_view::npos) {
     if (auto value = ReadHexValue(text, algorithm ? algorithm : Untagged())) Add(std::move(name), std::move(*value));
     return;
   }
-  pending_ = Pending{std::move(name), std::move(algorithm), std::string(text), group};
+  pending_ = Pending{std::move(name), std::move(algorithm), std::string(text), group, line_};
 }
 
 // An indented line of groups of the same size goes on with the value above.
-bool Scanner::Continues(std::string_view line) {
+bool DigestScan::Scanner::Continues(std::string_view line) {
   if (line.empty() || (line.front() != ' ' && line.front() != '\t')) return false;
   const std::string_view text = TrimBlank(line);
   std::size_t at = 0;
@@ -175,14 +213,14 @@ bool Scanner::Continues(std::string_view line) {
   return true;
 }
 
-void Scanner::Flush() {
+void DigestScan::Scanner::Flush() {
   if (!pending_) return;
   Pending pending = *std::exchange(pending_, std::nullopt);
   const std::optional<NamedAlgorithm>& algorithm = pending.algorithm ? pending.algorithm : Untagged();
-  if (auto value = ReadHexValue(pending.text, algorithm)) Add(std::move(pending.name), std::move(*value));
+  if (auto value = ReadHexValue(pending.text, algorithm)) Add(std::move(pending.name), std::move(*value), pending.line);
 }
 
-void Scanner::EndRecord() {
+void DigestScan::Scanner::EndRecord() {
   if (record_.open && record_.name)
     for (std::size_t i = record_.first; i < found_.size(); ++i)
       if (!found_[i].name) found_[i].name = record_.name;
@@ -191,7 +229,7 @@ void Scanner::EndRecord() {
 
 // ---- Tables: PowerShell's Get-FileHash, 7-Zip's `h`
 
-bool Scanner::TableStart(std::string_view line) {
+bool DigestScan::Scanner::TableStart(std::string_view line) {
   if (!IsRuler(TrimBlank(line)) || previous_.empty()) return false;
   std::vector<Column> columns;
   for (std::size_t at = line.find('-'); at != std::string_view::npos;) {
@@ -204,7 +242,7 @@ bool Scanner::TableStart(std::string_view line) {
     const std::size_t start = std::min(columns[i].start, previous_.size());
     const std::size_t end = i + 1 < columns.size() ? std::min(columns[i + 1].start, previous_.size()) : previous_.size();
     const std::string_view name = TrimBlank(std::string_view(previous_).substr(start, end - start));
-    if (auto algorithm = ReadAlgorithmName(name)) {
+    if (auto algorithm = Name(name)) {
       columns[i].kind = Column::kHash, columns[i].algorithm = std::move(algorithm), hashes = true;
     } else if (IsHashKey(name)) {
       columns[i].kind = Column::kHash, hashes = true;
@@ -220,7 +258,7 @@ bool Scanner::TableStart(std::string_view line) {
   return true;
 }
 
-bool Scanner::TableRow(std::string_view line, std::string_view text) {
+bool DigestScan::Scanner::TableRow(std::string_view line, std::string_view text) {
   if (table_.empty()) return false;
   if (IsRuler(text)) return table_closed_ = true;  // 7-Zip's totals follow
   if (table_closed_) return true;
@@ -237,7 +275,7 @@ bool Scanner::TableRow(std::string_view line, std::string_view text) {
       named_column = true;
       if (!cell(i).empty()) name = std::string(cell(i));
     }
-    if (table_[i].kind == Column::kAlgorithm) row_algorithm = ReadAlgorithmName(cell(i));
+    if (table_[i].kind == Column::kAlgorithm) row_algorithm = Name(cell(i));
   }
   if (named_column && !name) return true;  // a folder's row, or the totals
   for (std::size_t i = 0; i < table_.size(); ++i) {
@@ -256,7 +294,7 @@ bool Scanner::TableRow(std::string_view line, std::string_view text) {
 // ---- One line each
 
 // BSD's TAG (NAME) = HASH; OpenSSL's TAG(NAME)= HASH and (stdin)= HASH.
-bool Scanner::Tagged(std::string_view text) {
+bool DigestScan::Scanner::Tagged(std::string_view text) {
   const bool escaped = text.front() == '\\';
   if (escaped) text.remove_prefix(1);
   const std::size_t open = text.find('(');
@@ -266,7 +304,7 @@ bool Scanner::Tagged(std::string_view text) {
   if (!after.starts_with('=')) return false;
   const std::string_view tag = TrimBlank(text.substr(0, open));
   std::string_view listed = text.substr(open + 1, close - open - 1);
-  std::optional<NamedAlgorithm> algorithm = tag.empty() ? Untagged() : ReadAlgorithmName(tag);
+  std::optional<NamedAlgorithm> algorithm = tag.empty() ? Untagged() : Name(tag);
   if (!algorithm && !tag.empty()) return false;
   const std::string_view value = TrimBlank(after.substr(1));
   std::optional<std::string> name;
@@ -284,11 +322,11 @@ bool Scanner::Tagged(std::string_view text) {
 
 // 7-Zip: "SHA256 for data: HASH" is the file's digest when it hashed one;
 // "… for data and names" is a digest of names too, of no file.
-bool Scanner::SevenZipSummary(std::string_view text) {
+bool DigestScan::Scanner::SevenZipSummary(std::string_view text) {
   if (text.find(" for data and names:") != std::string_view::npos) return true;
   const std::size_t at = text.find(" for data:");
   if (at == std::string_view::npos) return false;
-  const std::optional<NamedAlgorithm> algorithm = ReadAlgorithmName(TrimBlank(text.substr(0, at)));
+  const std::optional<NamedAlgorithm> algorithm = Name(TrimBlank(text.substr(0, at)));
   const std::string_view value = TrimBlank(text.substr(at + 10));
   if (!algorithm || value.find('-') != std::string_view::npos) return true;  // several files': "…-00000002"
   if (auto read = ReadHexValue(value, algorithm)) Add(std::nullopt, std::move(*read));
@@ -298,22 +336,22 @@ bool Scanner::SevenZipSummary(std::string_view text) {
 // certutil -hashfile: "SHA256 hash of NAME:", before Windows 8 "SHA1 hash of
 // file NAME:"; in Chinese "SHA256 的 NAME 哈希:", before "MD5 哈希(文件 NAME):".
 // The value follows on the next line.
-bool Scanner::CertutilHeader(std::string_view text) {
+bool DigestScan::Scanner::CertutilHeader(std::string_view text) {
   std::optional<NamedAlgorithm> algorithm;
   std::string_view name;
   if (const std::size_t of = text.find(" hash of "); of != std::string_view::npos && EndsWithColon(text)) {
-    algorithm = ReadAlgorithmName(text.substr(0, of));
+    algorithm = Name(text.substr(0, of));
     name = WithoutColon(text.substr(of + 9));
     if (name.starts_with("file ")) name.remove_prefix(5);
   } else if (const std::size_t de = text.find(" 的 "); de != std::string_view::npos && EndsWithColon(text) &&
                                                           WithoutColon(text).ends_with(" 哈希")) {
-    algorithm = ReadAlgorithmName(text.substr(0, de));
+    algorithm = Name(text.substr(0, de));
     const std::string_view rest = WithoutColon(text);
     const std::size_t start = de + 5, end = rest.size() - 7;  // after " 的 ", before " 哈希"
     if (end < start || end > rest.size()) return false;
     name = TrimBlank(rest.substr(start, end - start));
   } else if (const std::size_t ha = text.find(" 哈希(文件 "); ha != std::string_view::npos && EndsWithColon(text)) {
-    algorithm = ReadAlgorithmName(text.substr(0, ha));
+    algorithm = Name(text.substr(0, ha));
     std::string_view rest = WithoutColon(text);
     if (rest.size() < ha + 15) return false;
     rest.remove_prefix(ha + 15);
@@ -330,7 +368,7 @@ bool Scanner::CertutilHeader(std::string_view text) {
 // PowerShell's Format-List ("Algorithm : SHA256", "Hash : …", "Path : …")
 // and 7-Zip's window ("Name: …", "SHA256: …"): the record's name is its
 // values' file, wherever it stands in the record.
-bool Scanner::RecordField(std::string_view text) {
+bool DigestScan::Scanner::RecordField(std::string_view text) {
   std::size_t colon = text.find(':');
   std::size_t width = 1;
   if (const std::size_t wide = text.find(kWideColon); wide < colon) colon = wide, width = kWideColon.size();
@@ -345,20 +383,21 @@ bool Scanner::RecordField(std::string_view text) {
   if (name && record_.open && record_.name) EndRecord();  // the next file's record
   if (!record_.open) record_ = Record{true, std::nullopt, std::nullopt, found_.size()};
   if (name && !value.empty()) record_.name = std::string(value);
-  if (algorithm) record_.algorithm = ReadAlgorithmName(value);
+  if (algorithm) record_.algorithm = Name(value);
   if (read) Add(std::nullopt, std::move(*read));
   return true;
 }
 
-bool Scanner::Labelled(std::string_view text) {
+bool DigestScan::Scanner::Labelled(std::string_view text) {
   const std::optional<Label> label = ReadLabel(text);
   if (!label) return false;
+  const std::optional<NamedAlgorithm> labelled = Known(label->algorithm);
   if (label->rest.empty()) {
     // "SHA256 checksum:" over the values it names.
-    if (label->algorithm) section_ = label->algorithm;
+    if (labelled) section_ = labelled;
     return true;
   }
-  const std::optional<NamedAlgorithm>& algorithm = label->algorithm ? label->algorithm : Untagged();
+  const std::optional<NamedAlgorithm>& algorithm = labelled ? labelled : Untagged();
   std::optional<ValueRead> read = ReadLabelledValue(label->rest, algorithm);
   if (!read) return false;
   Add(std::nullopt, std::move(*read));
@@ -367,13 +406,13 @@ bool Scanner::Labelled(std::string_view text) {
 
 // gpg --print-md: "NAME: GROUPS"; --print-mds: "NAME: TAG = GROUPS"; a long
 // name alone on its line, "NAME:", with the value below.
-bool Scanner::GpgLine(std::string_view text) {
+bool DigestScan::Scanner::GpgLine(std::string_view text) {
   for (std::size_t colon = text.find(": "); colon != std::string_view::npos; colon = text.find(": ", colon + 1)) {
     const std::string_view name = TrimBlank(text.substr(0, colon));
     std::string_view value = TrimBlank(text.substr(colon + 2));
     std::optional<NamedAlgorithm> algorithm;
     if (const std::size_t equals = value.find(" = "); equals != std::string_view::npos) {
-      algorithm = ReadAlgorithmName(TrimBlank(value.substr(0, equals)));
+      algorithm = Name(TrimBlank(value.substr(0, equals)));
       if (!algorithm) continue;
       value = TrimBlank(value.substr(equals + 3));
     }
@@ -394,7 +433,7 @@ bool Scanner::GpgLine(std::string_view text) {
 
 // The sum tools: HASH, two spaces (text) or a space and a star (binary),
 // NAME; BSD's `-r` and FCIV: HASH, one space or tab, NAME.
-bool Scanner::SumLine(std::string_view text) {
+bool DigestScan::Scanner::SumLine(std::string_view text) {
   const bool escaped = text.front() == '\\';
   if (escaped) text.remove_prefix(1);
   const std::size_t space = text.find_first_of(kBlank);
@@ -412,9 +451,21 @@ bool Scanner::SumLine(std::string_view text) {
   return true;
 }
 
+// SFV: NAME, white space, the CRC-32 in eight hexadecimal digits. Names may
+// hold spaces: the value is the line's last word.
+bool DigestScan::Scanner::SfvLine(std::string_view text) {
+  const std::size_t space = text.find_last_of(kBlank);
+  if (space == std::string_view::npos) return false;
+  const std::string_view value = text.substr(space + 1);
+  const std::string_view name = TrimBlank(text.substr(0, space));
+  if (value.size() != HexLengthOf(Algorithm::Crc32) || !AllHex(value) || name.empty()) return false;
+  Add(std::string(name), {WrittenDigest{Algorithm::Crc32, LowerAscii(value)}, {}});
+  return true;
+}
+
 // Values inside other text: Subresource Integrity ("sha384-BASE64", in an
 // attribute or a lock file) and registries' "sha256:HASH".
-bool Scanner::Tokens(std::string_view text) {
+bool DigestScan::Scanner::Tokens(std::string_view text) {
   bool any = false;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -427,7 +478,7 @@ bool Scanner::Tokens(std::string_view text) {
     for (const char separator : {'-', ':'}) {
       const std::size_t cut = token.find(separator);
       if (cut == std::string_view::npos) continue;
-      const std::optional<NamedAlgorithm> algorithm = ReadAlgorithmName(token.substr(0, cut));
+      const std::optional<NamedAlgorithm> algorithm = Name(token.substr(0, cut));
       if (!algorithm || !algorithm->ours) continue;
       const std::string_view value = token.substr(cut + 1);
       std::optional<ValueRead> read =
@@ -442,12 +493,17 @@ bool Scanner::Tokens(std::string_view text) {
   return any;
 }
 
-}  // namespace
+DigestScan::DigestScan(const std::optional<NamedAlgorithm>& list_algorithm, ScanFor purpose)
+    : scanner_(std::make_unique<Scanner>(list_algorithm, purpose)) {}
+DigestScan::~DigestScan() = default;
+bool DigestScan::Line(std::string_view line) { return scanner_->Line(line); }
+std::vector<Found> DigestScan::TakeSettled() { return scanner_->TakeSettled(); }
+std::vector<Found> DigestScan::End() { return scanner_->Finish(); }
 
 std::vector<Found> ScanDigests(const std::vector<std::string>& lines, const std::optional<NamedAlgorithm>& list_algorithm) {
-  Scanner scanner(list_algorithm);
-  for (const std::string& line : lines) scanner.Line(line);
-  return scanner.Finish();
+  DigestScan scan(list_algorithm);
+  for (const std::string& line : lines) scan.Line(line);
+  return scan.End();
 }
 
 }  // namespace corvane

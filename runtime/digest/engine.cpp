@@ -65,9 +65,15 @@ void Engine::Cancel() {
   finished_.notify_all();
 }
 
-bool Engine::Wait(std::chrono::milliseconds timeout) {
+bool Engine::Wait(std::chrono::milliseconds timeout) { return WaitUntilAtMost(0, timeout); }
+
+bool Engine::WaitUntilAtMost(std::size_t unfinished, std::chrono::milliseconds timeout) {
   std::unique_lock lock(mutex_);
-  return finished_.wait_for(lock, timeout, [this] { return jobs_done_ == jobs_total_; });
+  wake_at_ = unfinished;
+  const bool reached =
+      finished_.wait_for(lock, timeout, [&] { return jobs_total_ - jobs_done_ <= unfinished; });
+  wake_at_ = 0;
+  return reached;
 }
 
 void Engine::Wait() {
@@ -90,9 +96,11 @@ void Engine::Work() {
     Result result = Run(waiting, buffer);
     lock.lock();
     results_.push_back(std::move(result));
-    // Wait() waits for the last job only: waking it at every one of a
-    // million small jobs would cost more than digesting them.
-    if (++jobs_done_ == jobs_total_) finished_.notify_all();
+    // Wait() waits for the last job only, and a feeder for its mark: waking
+    // either at every one of a million small jobs would cost more than
+    // digesting them.
+    ++jobs_done_;
+    if (jobs_done_ == jobs_total_ || jobs_total_ - jobs_done_ == wake_at_) finished_.notify_all();
   }
 }
 
@@ -103,7 +111,12 @@ Result Engine::Run(Waiting& waiting, ReadBuffer& buffer) {
   std::uint64_t counted = size.value_or(0);
   Result result;
   // A job cancelled before its turn opens nothing.
-  const Disk disk = !stopped() && waiting.job.path() && options_.disk_of ? options_.disk_of(*waiting.job.path()) : Disk{};
+  Disk disk;
+  if (waiting.job.disk()) {
+    disk = *waiting.job.disk();
+  } else if (!stopped() && waiting.job.path() && options_.disk_of) {
+    disk = options_.disk_of(*waiting.job.path());
+  }
   if (stopped() || !turns_.Take(disk, stopped)) {
     result.cancelled = true;
   } else {

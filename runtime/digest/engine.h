@@ -73,6 +73,11 @@ class Engine {
   // whether they have.
   bool Wait(std::chrono::milliseconds timeout);
   void Wait();
+  // Waits until at most `unfinished` of the jobs added so far are left, or
+  // for `timeout`: whether they are. For the one caller that keeps the
+  // workers fed a little ahead, so that a list of a million files is never
+  // a million jobs waiting at once.
+  bool WaitUntilAtMost(std::size_t unfinished, std::chrono::milliseconds timeout);
 
  private:
   struct Waiting {
@@ -96,6 +101,7 @@ class Engine {
   std::vector<Result> results_;
   std::vector<std::thread> workers_;
   unsigned idle_ = 0;  // workers waiting for a job
+  std::size_t wake_at_ = 0;  // jobs left at which WaitUntilAtMost wants to wake
   bool stopping_ = false;
   std::size_t jobs_done_ = 0;
   std::size_t jobs_total_ = 0;

@@ -33,7 +33,7 @@ Job Job::Bytes(std::string bytes, std::initializer_list<Algorithm> algorithms) {
 
 std::vector<Algorithm> Job::algorithms() const {
   std::vector<Algorithm> wanted;
-  for (Algorithm algorithm : kAlgorithms)
+  for (Algorithm algorithm : kEveryAlgorithm)
     if (algorithms_ & BitOf(algorithm)) wanted.push_back(algorithm);
   return wanted;
 }
@@ -41,7 +41,7 @@ std::vector<Algorithm> Job::algorithms() const {
 std::optional<std::uint64_t> Job::size() const {
   if (const auto* file = std::get_if<std::unique_ptr<FileSource>>(&input_)) return *file ? (*file)->size() : 0;
   if (const auto* bytes = std::get_if<std::string>(&input_)) return bytes->size();
-  return std::nullopt;
+  return size_;
 }
 
 OpenedFile Job::Open(const FileOpener& open) {

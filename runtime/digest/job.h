@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/files/disk_kind.h"
 #include "runtime/files/file_source.h"
 #include "runtime/hash/algorithm.h"
 
@@ -37,23 +38,39 @@ class Job {
   static Job Bytes(std::string bytes, std::span<const Algorithm> algorithms);
   static Job Bytes(std::string bytes, std::initializer_list<Algorithm> algorithms = {Algorithm::Md5});
 
-  // The algorithms wanted, each once, weakest first.
+  // The algorithms wanted, each once, in the order of kEveryAlgorithm.
   std::vector<Algorithm> algorithms() const;
   // The file's path, for a job of a file by its path.
   const std::filesystem::path* path() const { return std::get_if<std::filesystem::path>(&input_); }
   // How many bytes the input says it holds, where that is known before it
-  // is opened.
+  // is opened (or the caller said so).
   std::optional<std::uint64_t> size() const;
 
   // The input as a source of bytes, opened with `open` for a path; once.
   OpenedFile Open(const FileOpener& open);
+
+  // What the caller knows of its file already (a list's run has looked at
+  // every file): the disk it lies on, so that the engine asks the system
+  // nothing more before opening it; and its size, counted in the progress
+  // from the moment the job is added instead of when it is opened.
+  Job&& OnDisk(Disk disk) && {
+    disk_ = disk;
+    return std::move(*this);
+  }
+  Job&& Sized(std::uint64_t size) && {
+    size_ = size;
+    return std::move(*this);
+  }
+  const std::optional<Disk>& disk() const { return disk_; }
 
  private:
   using Input = std::variant<std::filesystem::path, std::unique_ptr<FileSource>, std::string>;
   Job(Input input, std::span<const Algorithm> algorithms);
 
   Input input_;
-  // A bit per algorithm: a list of a million files keeps a million jobs.
+  std::optional<Disk> disk_;
+  std::optional<std::uint64_t> size_;  // a file's, as the caller saw it
+  // A bit per algorithm.
   std::uint8_t algorithms_ = 0;
 };
 

@@ -39,7 +39,8 @@ Result ReadAndDigest(FileSource& file, const std::vector<Algorithm>& algorithms,
       result.cancelled = true;
       return result;
     }
-    const std::int64_t n = file.Read(result.bytes, feed->Space());
+    const std::span<std::uint8_t> space = feed->Space();
+    const std::int64_t n = file.Read(result.bytes, space);
     if (n < 0) {
       result.error = FileError::ReadError;
       return result;
@@ -48,6 +49,10 @@ Result ReadAndDigest(FileSource& file, const std::vector<Algorithm>& algorithms,
     feed->Take(static_cast<std::size_t>(n));
     result.bytes += static_cast<std::uint64_t>(n);
     if (hooks.read) hooks.read(static_cast<std::uint64_t>(n));
+    // A short read that reaches the size the file said is its end: a file
+    // that grew meanwhile says another size at the end (Unchanged), and one
+    // that says less than it holds (/proc, /sys) is read on to a read of 0.
+    if (static_cast<std::size_t>(n) < space.size() && result.bytes == file.size() && file.size() > 0) break;
   }
   if (!file.Unchanged()) {
     result.error = FileError::ChangedWhileRead;

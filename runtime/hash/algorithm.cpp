@@ -11,6 +11,7 @@ std::string_view NameOf(Algorithm algorithm) {
     case Algorithm::Sha256: return "SHA-256";
     case Algorithm::Sha384: return "SHA-384";
     case Algorithm::Sha512: return "SHA-512";
+    case Algorithm::Crc32: return "CRC-32";
   }
   return "";
 }
@@ -22,6 +23,7 @@ std::size_t HexLengthOf(Algorithm algorithm) {
     case Algorithm::Sha256: return 64;
     case Algorithm::Sha384: return 96;
     case Algorithm::Sha512: return 128;
+    case Algorithm::Crc32: return 8;
   }
   return 0;
 }

@@ -21,7 +21,8 @@ const wchar_t* AlgorithmId(Algorithm algorithm) {
     case Algorithm::Sha256: return BCRYPT_SHA256_ALGORITHM;
     case Algorithm::Sha384: return BCRYPT_SHA384_ALGORITHM;
     case Algorithm::Sha512: return BCRYPT_SHA512_ALGORITHM;
-    case Algorithm::Md5: break;
+    case Algorithm::Md5:
+    case Algorithm::Crc32: break;
   }
   return nullptr;
 }

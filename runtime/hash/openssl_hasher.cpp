@@ -17,7 +17,8 @@ const EVP_MD* DigestOf(Algorithm algorithm) {
     case Algorithm::Sha256: return EVP_sha256();
     case Algorithm::Sha384: return EVP_sha384();
     case Algorithm::Sha512: return EVP_sha512();
-    case Algorithm::Md5: break;
+    case Algorithm::Md5:
+    case Algorithm::Crc32: break;
   }
   return nullptr;
 }

@@ -222,6 +222,46 @@ TEST_F(DigestEngine, WaitSaysWhetherEveryJobHasFinished) {
   EXPECT_EQ(engine.TakeFinished().size(), 1u);
 }
 
+// A feeder keeps the workers a little ahead: it wakes when few enough jobs
+// are left, not at every job and not only at the last.
+TEST_F(DigestEngine, AFeederWakesWhenFewEnoughJobsAreLeft) {
+  std::atomic<int> reads{0};
+  Engine engine({.workers = 1});
+  EXPECT_TRUE(engine.WaitUntilAtMost(3, 0ms)) << "no job is few enough";
+  for (int i = 0; i < 6; ++i) engine.Add(Job::Opened(std::make_unique<SlowFile>(1 << 20, 20ms, reads)));
+  EXPECT_FALSE(engine.WaitUntilAtMost(2, 5ms)) << "six slow jobs are not done in a moment";
+  ASSERT_TRUE(engine.WaitUntilAtMost(2, 60s));
+  const Progress progress = engine.progress();
+  EXPECT_LE(progress.jobs_total - progress.jobs_done, 2u);
+  EXPECT_GE(progress.jobs_total - progress.jobs_done, 1u) << "woken only at the last job";
+  engine.Add(Job::Bytes("123456789", {Algorithm::Crc32, Algorithm::Md5}));
+  ASSERT_TRUE(engine.WaitUntilAtMost(0, 60s));
+  const std::vector<Result> results = engine.TakeFinished();
+  ASSERT_EQ(results.size(), 7u);
+  const auto crc = std::find_if(results.begin(), results.end(), [](const Result& r) { return r.index == 6; });
+  ASSERT_NE(crc, results.end());
+  EXPECT_EQ(crc->digests, (Digests{{Algorithm::Md5, OracleHex(Algorithm::Md5, "123456789")},
+                                   {Algorithm::Crc32, "cbf43926"}}))
+      << "CRC-32 beside MD5 from the one read";
+}
+
+// A file whose size its caller saw counts in the total from its adding,
+// and the total meets what was read once it ends, whatever was said.
+TEST_F(DigestEngine, ASizeSaidByTheCallerCountsFromTheStart) {
+  std::atomic<int> reads{0};
+  Engine engine({.workers = 1});
+  engine.Add(Job::Opened(std::make_unique<SlowFile>(2 << 20, 30ms, reads)));
+  const fs::path path = Write("sized", std::string(5000, 's'));
+  engine.Add(Job::File(path, {Algorithm::Md5}).Sized(4000));  // it grew since it was looked at
+  const Progress early = engine.progress();
+  EXPECT_EQ(early.bytes_total, (2u << 20) + 4000u) << "the waiting file's size is counted";
+  ASSERT_TRUE(engine.Wait(60s));
+  const Progress done = engine.progress();
+  EXPECT_EQ(done.bytes_total, (2u << 20) + 5000u);
+  EXPECT_EQ(done.bytes_done, done.bytes_total);
+  for (const Result& result : engine.TakeFinished()) EXPECT_TRUE(result.ok());
+}
+
 // Every file being read stops at a cancel before its next read: at most the
 // read under way when it came is finished. Large files are read ahead of
 // their digests, small ones in turn: both stop so.

@@ -104,6 +104,9 @@ class PosixFile final : public FileSource {
   std::string path_;
 };
 
+// Below this a file is read in one or two reads: read-ahead has nothing to add.
+constexpr off_t kAdviseFrom = 256 << 10;
+
 FileError OpenError(int error) {
   switch (error) {
     case ENOENT:
@@ -138,21 +141,23 @@ OpenedFile OpenFileSource(const std::filesystem::path& path) {
   if (name.empty()) return FileError::NoName;
   if (name.find('\0') != std::string::npos) return FileError::BadName;  // would name another file
   // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; the file
-  // is checked to be regular before a byte is read.
+  // is checked to be regular before a byte is read. It stays: it changes
+  // nothing for a regular file (open(2)), and a list of a hundred thousand
+  // small files would pay two more calls for each.
   const int fd = AtPath(name, [](int folder, const char* rest) {
     return ::openat(folder, rest, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   });
   if (fd < 0) return OpenError(errno);
   struct stat info {};
-  std::optional<FileError> refusal = ::fstat(fd, &info) != 0 ? FileError::ReadError : CheckRegular(info);
-  const int flags = refusal ? -1 : ::fcntl(fd, F_GETFL);
-  if (!refusal && (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)) refusal = FileError::ReadError;
+  const std::optional<FileError> refusal = ::fstat(fd, &info) != 0 ? FileError::ReadError : CheckRegular(info);
   if (refusal) {
     ::close(fd);
     return *refusal;
   }
-  // Only advice: a file system that takes none is read all the same.
-  [[maybe_unused]] const int advised = ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  // Only advice: a file system that takes none is read all the same. A
+  // small file is read in one go, without it: a list of a hundred thousand
+  // would pay a call more for each.
+  if (info.st_size > kAdviseFrom) static_cast<void>(::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL));
   return std::make_unique<PosixFile>(fd, info, name);
 }
 
