@@ -63,6 +63,7 @@ class FakeAdapter final : public Adapter {
   void RunPendingEvents() override;
   void Post(std::uint32_t window, std::function<void()> task) override { posted_.push_back({window, std::move(task)}); }
   void RunLoop() override { ++loops; }
+  std::unique_ptr<ListWindow> OpenListWindow(const ListWindowLook&, ListWindowEvents&) override { return nullptr; }
   void Exit(int status) override { exits.push_back(status); }
 
   // ---- The user's side

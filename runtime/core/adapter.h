@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/list_window.h"
 #include "runtime/form.h"
 
 namespace corvane {
@@ -131,6 +133,10 @@ class Adapter {
   // The system's open-file dialog over `window`; nullopt when cancelled.
   virtual std::optional<std::u16string> AskForFile(std::uint32_t window, const FileQuestion& question) = 0;
 
+  // Opens a list window, a top-level window of its own, and shows it; its
+  // events go to `events` until it is destroyed or the user closes it.
+  virtual std::unique_ptr<ListWindow> OpenListWindow(const ListWindowLook& look, ListWindowEvents& events) = 0;
+
   // While a long operation runs the user's input reaches no control: it
   // is only reported (keys, clicks, close requests).
   virtual void BlockInput(bool blocked) = 0;
@@ -138,7 +144,7 @@ class Adapter {
   // Runs `task` later, from the window's event loop (after the event being
   // handled has been answered); never once the window is closed.
   virtual void Post(std::uint32_t window, std::function<void()> task) = 0;
-  // Dispatches events until the last window is closed.
+  // Dispatches events until the last window, list windows too, is closed.
   virtual void RunLoop() = 0;
   virtual void Exit(int status) = 0;
 };

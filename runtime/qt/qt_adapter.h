@@ -50,6 +50,7 @@ class QtAdapter final : public QObject, public Adapter {
   void RunPendingEvents() override;
   void Post(std::uint32_t window, std::function<void()> task) override;
   void RunLoop() override;
+  std::unique_ptr<ListWindow> OpenListWindow(const ListWindowLook&, ListWindowEvents&) override { return nullptr; }
   void Exit(int status) override;
 
   QWidget* Window(std::uint32_t window) const;

@@ -52,6 +52,7 @@ class Win32Adapter final : public Adapter, private WindowHost {
   void RunPendingEvents() override;
   void Post(std::uint32_t window, std::function<void()> task) override;
   void RunLoop() override;
+  std::unique_ptr<ListWindow> OpenListWindow(const ListWindowLook&, ListWindowEvents&) override { return nullptr; }
   void Exit(int status) override;
 
   // ---- What the windows show, for a look from outside (the tests).

@@ -16,6 +16,7 @@
 
 #include "runtime/core/adapter.h"
 #include "runtime/core/runtime_core.h"
+#include "tests/scenarios/list_driver.h"
 
 namespace corvane::testing {
 
@@ -144,6 +145,8 @@ class WindowDriver {
   virtual bool Resizable() const = 0;
   // Names that open a device, not a file.
   virtual std::vector<std::u16string> DevicePaths() const = 0;
+  // The list window the program opened last, while it is open; else null.
+  virtual ListDriver* List() { return nullptr; }
 
   // ---- What both share: the core, a scripted file dialog, scratch files.
   RuntimeCore& core() { return *core_; }
