@@ -80,11 +80,15 @@ struct Decoration {
 
 // What the system's open-file dialog shows: its title, the name of its one
 // filter (every file), and the folder it starts in (empty: the system's
-// choice).
+// choice); where the toolkit's own dialog names the entries' types, the
+// words for a folder, a file, and a file of a suffix ("%1" the suffix).
 struct FileQuestion {
   std::u16string title;
   std::u16string every_file;
   std::u16string folder;
+  std::u16string folder_type;
+  std::u16string file_type;
+  std::u16string suffix_type;
 };
 
 class Adapter {

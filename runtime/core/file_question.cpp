@@ -25,7 +25,10 @@ std::u16string FolderOf(std::u16string_view name) {
 
 FileQuestion OpenFileQuestion(std::u16string_view previous) {
   return {unicode::Utf8ToUtf16(messages::kChooseFileTitle), unicode::Utf8ToUtf16(messages::kEveryFile),
-          FolderOf(previous)};
+          FolderOf(previous),
+          unicode::Utf8ToUtf16(messages::kFolderType),
+          unicode::Utf8ToUtf16(messages::kFileType),
+          unicode::Utf8ToUtf16(messages::kSuffixType)};
 }
 
 }  // namespace corvane

@@ -20,14 +20,21 @@ namespace {
 // /proc/kmsg as root never returns.
 class NameOnlyIcons final : public QAbstractFileIconProvider {
  public:
+  explicit NameOnlyIcons(const FileQuestion& question)
+      : folder_(QString::fromStdU16String(question.folder_type)),
+        file_(QString::fromStdU16String(question.file_type)),
+        suffix_(QString::fromStdU16String(question.suffix_type)) {}
   QIcon icon(const QFileInfo& info) const override {
     return QAbstractFileIconProvider::icon(info.isDir() ? Folder : File);
   }
   QString type(const QFileInfo& info) const override {
-    if (info.isDir()) return QStringLiteral("文件夹");
+    if (info.isDir()) return folder_;
     const QString suffix = info.suffix();
-    return suffix.isEmpty() ? QStringLiteral("文件") : suffix.toUpper() + QStringLiteral(" 文件");
+    return suffix.isEmpty() ? file_ : suffix_.arg(suffix.toUpper());
   }
+
+ private:
+  const QString folder_, file_, suffix_;
 };
 
 // Qt's dialog keeps its history in ~/.config/QtProject.conf, and no option
@@ -47,7 +54,7 @@ std::optional<QString> AskForFileToOpen(QWidget* parent, const FileQuestion& que
   if (PortalOffered()) {
     if (const auto chosen = AskThePortal(parent, title, folder)) return *chosen;
   }
-  static NameOnlyIcons icons;
+  NameOnlyIcons icons(question);  // made before the dialog, so that it outlives it
   KeepSettingsInMemory();
   const QString start = folder.isEmpty() ? QDir::homePath() : folder;
   QFileDialog dialog(parent, title, start, QString::fromStdU16String(question.every_file) + QStringLiteral(" (*)"));

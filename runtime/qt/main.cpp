@@ -13,6 +13,7 @@
 #include "runtime/qt/file_dialog.h"
 #include "runtime/qt/qt_adapter.h"
 #include "runtime/core/runtime_core.h"
+#include "runtime/words/messages.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ int main(int argc, char** argv) {
   const corvane::CommandLine line = ReadCommandLine(argc, argv);
   if (const auto status = corvane::AnswerOnConsole(line)) return *status;
   if (!HasDisplay()) {
-    std::fputs("Corvane 需要图形界面：没有找到显示器（DISPLAY 未设置）。\n"
-               "Corvane needs a graphical display: DISPLAY is not set.\n",
-               stderr);
+    std::fputs(corvane::messages::kNoDisplay, stderr);
     return 1;
   }
   int qt_argc = 1;

@@ -49,6 +49,14 @@ inline constexpr char kChosenFileIn[] = "，位于 ";
 // The open-file dialog's title, and the name of its filter of every file.
 inline constexpr char kChooseFileTitle[] = "选择要计算的文件";
 inline constexpr char kEveryFile[] = "所有文件";
+// The types the file dialog gives its entries, by their names alone.
+inline constexpr char kFolderType[] = "文件夹";
+inline constexpr char kFileType[] = "文件";
+inline constexpr char kSuffixType[] = "%1 文件";  // %1: the suffix, in capitals
+// Said on the console when there is no display to show a window on.
+inline constexpr char kNoDisplay[] =
+    "Corvane 需要图形界面：没有找到显示器（DISPLAY 未设置）。\n"
+    "Corvane needs a graphical display: DISPLAY is not set.\n";
 // What the marks beside a digest say, to a screen reader or in a tooltip.
 inline constexpr char kMarkMatch[] = "✓ 一致";
 inline constexpr char kMarkMismatch[] = "✗ 不一致";

@@ -104,6 +104,8 @@ struct Scenario {
   void (*prepare)(WindowDriver&) = nullptr;  // before the window loads, as a command line
   const char* not_on_qt = nullptr;           // why it cannot hold on the Qt binding
 };
+// What GoogleTest prints of a scenario: its name, not its bytes.
+inline void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
 // Runs a table of scenarios, one test each, as SUITE/Window.Scenario/NAME.
 #ifdef _WIN32
