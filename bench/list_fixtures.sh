@@ -43,5 +43,5 @@ files=$(cd "$dir/big" && echo file*.bin)
 cat <<EOF
 cd $dir/big && hyperfine -N -w 1 -r 5 '$checklist SHA256SUMS' 'sha256sum -c --quiet SHA256SUMS' '$checklist MD5SUMS' 'md5sum -c --quiet MD5SUMS' 'openssl dgst -sha256 $files' 'openssl dgst -md5 $files'
 cd $dir/small && hyperfine -N -w 1 -r 5 '$checklist MD5SUMS' 'md5sum -c --quiet MD5SUMS'
-/usr/bin/time -f '%M KiB peak, %e s' -o /dev/tty $checklist $dir/million.md5 >/dev/null 2>&1
+/usr/bin/time -f '%M KiB peak, %e s' $checklist $dir/million.md5 2>&1 >/dev/null | tail -1
 EOF
