@@ -101,6 +101,7 @@ class DigestScan::Scanner {
 
   const bool whole_list_;
   std::size_t line_ = 0;  // the line being read, from 1
+  const char* line_end_ = nullptr;  // where the line being read ends, blanks and all
   std::vector<Found> found_;
   std::optional<NamedAlgorithm> list_;
   std::optional<NamedAlgorithm> section_;
@@ -119,6 +120,7 @@ bool DigestScan::Scanner::Line(std::string_view line) {
   if (Armour(text)) return true;
   // A clear-signed text escapes a line that starts with a dash.
   if (line.starts_with("- ")) line.remove_prefix(2), text = TrimBlank(line);
+  line_end_ = line.data() + line.size();
   if (pending_ && Continues(line)) return true;
   Flush();
   if (text.empty()) {
@@ -441,7 +443,11 @@ bool DigestScan::Scanner::SumLine(std::string_view text) {
     return false;
   std::string_view listed = text.substr(space + 1);
   if (!listed.empty() && (listed.front() == ' ' || listed.front() == '*') && text[space] == ' ') listed.remove_prefix(1);
-  if (listed.empty() || listed.front() == ' ' || listed.front() == '\t') return false;
+  // In a list read whole the name is all after the mark, as the sum tools
+  // read it, blanks at either end too; in other text a blank there says
+  // the line is a table's, not a sum tool's.
+  if (whole_list_ && !listed.empty()) listed = std::string_view(listed.data(), line_end_ - listed.data());
+  if (listed.empty() || (!whole_list_ && (listed.front() == ' ' || listed.front() == '\t'))) return false;
   std::optional<ValueRead> read = ReadHexValue(text.substr(0, space), Untagged());
   if (!read) read = ReadBase64Value(text.substr(0, space), Untagged());
   if (!read) return false;

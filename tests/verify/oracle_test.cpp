@@ -42,6 +42,7 @@ struct File {
 const File kFiles[] = {
     {"plain.txt", "plain.txt", "plain", "plain"},
     {"with spaces.txt", "with spaces.txt", "spaced", "spaced"},
+    {" leading and trailing ", " leading and trailing ", "blanks", "blanks"},
     {"中文名.txt", "中文名.txt", "chinese", "chinese"},
     {"数据.bin", cp936::FromUtf8("数据.bin"), "gbk bytes", "gbk bytes"},
     {"back\\slash", "back\\slash", "backslash", "backslash"},
@@ -91,11 +92,16 @@ std::string Utf16Le(const std::string& utf8) {
   return bytes;
 }
 
+// Whether SFV can name the file: it has no escapes, and its readers take
+// the blanks around a name for the space before the value.
+bool SfvNames(const std::string& name) {
+  return name.find('\n') == std::string::npos && name.front() != ' ' && name.back() != ' ';
+}
+
 std::string Sfv() {
   std::string list = "; made for the test\n";
   for (const File& file : kFiles)
-    if (file.name.find('\n') == std::string::npos)  // SFV has no escapes
-      list += file.disk + " " + HexDigest(Algorithm::Crc32, file.listed) + "\n";
+    if (SfvNames(file.name)) list += file.disk + " " + HexDigest(Algorithm::Crc32, file.listed) + "\n";
   return list;
 }
 
@@ -241,11 +247,11 @@ TEST_F(OracleTest, SfvVerdictsEqualTheSumToolsOverTheSameFiles) {
   const Verdicts ours = RunOn("./checklist", Sfv());
   std::string gnu;
   for (const File& file : kFiles)
-    if (file.name.find('\n') == std::string::npos)
+    if (SfvNames(file.name))
       gnu += Escaped(file.disk).first + HexDigest(Algorithm::Sha256, file.listed) + "  " + Escaped(file.disk).second + "\n";
   const Verdicts oracle = RunOn("sha256sum -c", gnu);
   EXPECT_EQ(ours.verdicts, oracle.verdicts);
-  EXPECT_EQ(ours.verdicts.size(), std::size(kFiles) - 1);
+  EXPECT_EQ(ours.verdicts.size(), std::size(kFiles) - 2);
   EXPECT_EQ(ours.status, oracle.status);
 }
 
