@@ -50,7 +50,7 @@ class QtListWindow final : public ListWindow {
   ~QtListWindow() override {
     if (!widget_) return;
     widget_->Detach();
-    widget_->hide();
+    widget_->close();  // the program ends with its last window, this one too
     widget_->deleteLater();
   }
   void SetRowCount(std::size_t rows) override { widget_->model()->SetRows(rows); }
@@ -133,6 +133,7 @@ ListWidget::ListWidget(const ListWindowLook& look, ListWindowEvents& events) : e
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   view_->setWordWrap(false);
+  view_->setTabKeyNavigation(false);  // Tab leaves the rows for the summary and the buttons
   view_->verticalHeader()->hide();
   // Rows of one height: a million of them cost the view nothing to place.
   view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
