@@ -148,6 +148,7 @@ ListWidget::ListWidget(const ListWindowLook& look, ListWindowEvents& events) : e
   summary_ = new QLabel(this);
   summary_->setWordWrap(true);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  summary_->setFocusPolicy(Qt::StrongFocus);  // Tab reaches the verdict, to read or copy it
   progress_ = new QLabel(this);
   auto* buttons = new QHBoxLayout;
   for (std::size_t i = 0; i < kListButtons; ++i) {
