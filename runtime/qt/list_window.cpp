@@ -11,6 +11,9 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+#include <utility>
 
 #include "runtime/core/look.h"
 #include "runtime/qt/accessibility.h"
