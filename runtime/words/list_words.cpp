@@ -54,10 +54,10 @@ std::string Duration(std::chrono::seconds time) {
 }
 
 // Which problems a part of the summary counts.
-enum class Among { All, FilesThere, Lines };
+enum class Among { Files, FilesThere, Lines };
 
 // What went wrong among the entries, each kind once: "1 个不一致，1 个缺失".
-std::string Problems(const verify::Counts& counts, Among among = Among::All) {
+std::string Problems(const verify::Counts& counts, Among among) {
   struct Kind {
     Status status;
     const char* words;
@@ -71,6 +71,7 @@ std::string Problems(const verify::Counts& counts, Among among = Among::All) {
   std::string said;
   for (const Kind& kind : kKinds) {
     if (counts.of(kind.status) == 0) continue;
+    if (among == Among::Files && kind.status == Status::Malformed) continue;
     if (among == Among::FilesThere && !kind.of_a_file_there) continue;
     if (among == Among::Lines && (kind.of_a_file_there || kind.status == Status::Missing)) continue;
     if (!said.empty()) said += "，";
@@ -93,7 +94,8 @@ bool Mirror(const verify::Counts& counts, std::size_t entries) {
 }  // namespace
 
 std::vector<ListColumnWords> ListColumns() {
-  return {{"名称", 28}, {"大小", 9}, {"算法", 8}, {"状态", 16}, {"期望的摘要", 34}, {"计算的摘要", 34}};
+  // The status's words run to a dozen characters of twice the average width.
+  return {{"名称", 28}, {"大小", 9}, {"算法", 8}, {"状态", 26}, {"期望的摘要", 34}, {"计算的摘要", 34}};
 }
 
 std::string ListRowsName() { return "清单中的文件"; }
@@ -143,18 +145,23 @@ std::vector<std::string> ListCells(const verify::Row& row) {
 }
 
 SummaryWords ListSummary(const verify::Counts& counts, const verify::Progress& progress) {
-  // The list's own row is no file to check.
-  const std::size_t entries = counts.entries - counts.of(Status::ListItself);
+  // The list's own row is no file to check, and a line that gives no entry
+  // is a line, not a file: those are counted apart.
+  const std::size_t malformed = counts.of(Status::Malformed);
+  const std::size_t entries = counts.entries - counts.of(Status::ListItself) - malformed;
+  const std::string lines = malformed ? Count(malformed) + " 行格式有误" : std::string();
   const std::size_t open = counts.of(Status::Pending) + counts.of(Status::Cancelled);
   if (progress.stage == verify::Stage::Reading) return {"正在读取清单…", false};
   if (progress.stage == verify::Stage::Checking || progress.cancelled) {
-    const std::string problems = Problems(counts);
+    std::string problems = Problems(counts, Among::Files);
+    if (!lines.empty()) problems += (problems.empty() ? "" : "，") + lines;
     std::string text = progress.cancelled ? "已停止：" : "正在检查：";
     text += "已检查 " + Count(entries - open) + " 个文件，共 " + Count(entries) + " 个";
     if (!problems.empty()) text += "；" + problems;
     return {text, Failed(counts, true)};
   }
-  if (entries == 0) return {"清单中没有要检查的文件", false};
+  if (entries == 0) return lines.empty() ? SummaryWords{"清单中没有要检查的文件", false}
+                                         : SummaryWords{"清单中没有可检查的文件；" + lines, true};
   if (Mirror(counts, entries)) {
     const std::size_t present = counts.of(Status::Match) + counts.of(Status::Mismatch) + counts.of(Status::Unreadable);
     const std::string problems = Problems(counts, Among::FilesThere);
@@ -164,9 +171,10 @@ SummaryWords ListSummary(const verify::Counts& counts, const verify::Progress& p
     if (const std::string lines = Problems(counts, Among::Lines); !lines.empty()) text += "；" + lines;
     return {text, Failed(counts, false)};
   }
-  const std::string problems = Problems(counts);
-  if (problems.empty()) return {Count(entries) + " 个文件全部一致", false};
-  return {Count(entries) + " 个文件中 " + problems, true};
+  const std::string problems = Problems(counts, Among::Files);
+  std::string text = problems.empty() ? Count(entries) + " 个文件全部一致" : Count(entries) + " 个文件中 " + problems;
+  if (!lines.empty()) text += "；" + lines;
+  return {text, Failed(counts, true)};
 }
 
 SummaryWords ListUnreadable(FileError error) { return {"无法读取清单：" + ReasonOf(error), true}; }

@@ -55,7 +55,7 @@ expect_eq "$statuses" "good.txt 一致|bad.txt 不一致|missing.txt 缺失|lock
 # Tab from the rows to the summary, which the keyboard selects and copies.
 xdotool key --window "$list" Tab ctrl+a ctrl+c
 sleep 0.3
-expect_eq "$(xclip -o -selection clipboard)" "5 个文件中 1 个不一致，1 个缺失，1 个无法读取，1 行格式有误" "the summary"
+expect_eq "$(xclip -o -selection clipboard)" "4 个文件中 1 个不一致，1 个缺失，1 个无法读取；1 行格式有误" "the summary"
 
 # 取消 closes the main window; the program goes on while the list window shows.
 click "$main" "${CANCEL[@]}"

@@ -50,7 +50,7 @@ std::string WriteEveryOutcome(WindowDriver& w) {
 }
 const char* const kEveryStatus[] = {"一致",     "不一致", "缺失", "无法读取（没有读取权限）", "无法读取（这是一个文件夹）",
                                     "格式有误（第 6 行，无法识别的格式）", "清单不能包含自身的摘要"};
-const char kEveryVerdict[] = "6 个文件中 1 个不一致，1 个缺失，2 个无法读取，1 行格式有误";
+const char kEveryVerdict[] = "5 个文件中 1 个不一致，1 个缺失，2 个无法读取；1 行格式有误";
 
 // The window's events run until its run is over (its Stop button greys out).
 ListDriver& UntilOver(WindowDriver& w) {

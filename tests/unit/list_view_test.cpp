@@ -108,7 +108,7 @@ TEST_F(ListViewRows, EachEntryIsARowAndTheVerdictIsSaidOnceOver) {
   }
   EXPECT_EQ(list.Row(0)[2], u"MD5");
   EXPECT_EQ(list.Row(0)[1], u"4 字节");
-  const std::u16string verdict = U("5 个文件中 1 个不一致，1 个缺失，1 个无法读取，1 行格式有误");
+  const std::u16string verdict = U("4 个文件中 1 个不一致，1 个缺失，1 个无法读取；1 行格式有误");
   EXPECT_EQ(list.summary, verdict);
   EXPECT_TRUE(list.failure);
   EXPECT_EQ(list.announced, std::vector<std::u16string>{verdict}) << "said once, when the run ended";
