@@ -1,5 +1,6 @@
 #include "tests/fake_adapter.h"
 
+#include <thread>
 #include <utility>
 
 namespace corvane::testing {
@@ -59,6 +60,60 @@ void FakeAdapter::RunPosted() {
   std::vector<Posted> posted = std::exchange(posted_, {});
   for (Posted& one : posted)
     if (IsOpen(one.window)) one.task();
+}
+
+namespace {
+
+class FakeListWindow final : public ListWindow {
+ public:
+  explicit FakeListWindow(std::shared_ptr<FakeList> list) : list_(std::move(list)) {
+    for (std::size_t i = 0; i < kListButtons && i < list_->look.buttons.size(); ++i)
+      list_->captions[i] = list_->look.buttons[i];
+  }
+  ~FakeListWindow() override { list_->events = nullptr; }
+  void SetRowCount(std::size_t rows) override { list_->rows = rows; }
+  void Redraw() override { ++list_->redraws; }
+  void SetSummary(std::u16string_view text, bool failure) override {
+    list_->summary = text;
+    list_->failure = failure;
+  }
+  void SetProgress(std::u16string_view text) override { list_->progress = text; }
+  void SetButton(ListButton button, std::u16string_view caption, bool enabled) override {
+    list_->captions[static_cast<std::size_t>(button)] = caption;
+    list_->enabled[static_cast<std::size_t>(button)] = enabled;
+  }
+  void Announce(std::u16string_view text) override { list_->announced.emplace_back(text); }
+  std::vector<std::size_t> SelectedRows() const override { return list_->selected; }
+  void PutOnClipboard(std::u16string_view text) override { list_->clipboard = std::u16string(text); }
+  void StartTicks(std::chrono::milliseconds every) override { list_->ticks = every; }
+  void StopTicks() override { list_->ticks.reset(); }
+
+ private:
+  std::shared_ptr<FakeList> list_;
+};
+
+}  // namespace
+
+std::vector<std::u16string> FakeList::Row(std::size_t row) const {
+  std::vector<std::u16string> cells;
+  for (std::size_t column = 0; column < look.columns.size(); ++column) cells.push_back(events->Cell(row, column));
+  return cells;
+}
+
+void FakeList::TickUntilDone(std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (open() && ticks && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    events->Tick();
+  }
+}
+
+std::unique_ptr<ListWindow> FakeAdapter::OpenListWindow(const ListWindowLook& look, ListWindowEvents& events) {
+  auto list = std::make_shared<FakeList>();
+  list->look = look;
+  list->events = &events;
+  lists.push_back(list);
+  return std::make_unique<FakeListWindow>(list);
 }
 
 }  // namespace corvane::testing

@@ -5,7 +5,9 @@
 // would be told, and reports edits as a toolkit does (the program's own
 // too). The test plays the user through it.
 
+#include <chrono>
 #include <deque>
+#include <memory>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,6 +17,28 @@
 #include "runtime/core/adapter.h"
 
 namespace corvane::testing {
+
+// A list window the fake opened: what the core drew in it, as a recording.
+struct FakeList {
+  ListWindowLook look;
+  ListWindowEvents* events = nullptr;  // null once the window is gone
+  std::size_t rows = 0;
+  int redraws = 0;
+  std::u16string summary, progress;
+  bool failure = false;
+  std::u16string captions[kListButtons];
+  bool enabled[kListButtons] = {true, true, true};
+  std::vector<std::u16string> announced;
+  std::vector<std::size_t> selected;
+  std::optional<std::u16string> clipboard;
+  std::optional<std::chrono::milliseconds> ticks;  // while ticking, how often
+
+  bool open() const { return events != nullptr; }
+  // A row's cells as the view would draw them.
+  std::vector<std::u16string> Row(std::size_t row) const;
+  // Ticks until the run is over (the Stop button greys out), or `limit` has passed.
+  void TickUntilDone(std::chrono::milliseconds limit = std::chrono::seconds(20));
+};
 
 class FakeAdapter final : public Adapter {
  public:
@@ -63,7 +87,7 @@ class FakeAdapter final : public Adapter {
   void RunPendingEvents() override;
   void Post(std::uint32_t window, std::function<void()> task) override { posted_.push_back({window, std::move(task)}); }
   void RunLoop() override { ++loops; }
-  std::unique_ptr<ListWindow> OpenListWindow(const ListWindowLook&, ListWindowEvents&) override { return nullptr; }
+  std::unique_ptr<ListWindow> OpenListWindow(const ListWindowLook& look, ListWindowEvents& events) override;
   void Exit(int status) override { exits.push_back(status); }
 
   // ---- The user's side
@@ -87,6 +111,8 @@ class FakeAdapter final : public Adapter {
   std::vector<WindowMenuItem> menu;
   int loops = 0;
   std::vector<int> exits;
+  // Every list window opened, in turn (closed ones too).
+  std::vector<std::shared_ptr<FakeList>> lists;
 
  private:
   AdapterEvents* events_ = nullptr;

@@ -72,7 +72,10 @@ void RuntimeCore::WriteProperty(ControlAddress address, Property property, std::
   const auto control = host_.Find(address);
   const FormEntry* entry = control ? host_.EntryOf(*control) : nullptr;
   if (!entry || entry->type != TypeCode::EditBox || property != Property::Content) return;
-  if (const DigestMade* made = text ? text->TagAs<DigestMade>() : nullptr) return shown_.Show(*control, text->data(), *made);
+  if (const DigestMade* made = text ? text->TagAs<DigestMade>() : nullptr) {
+    shown_.Show(*control, text->data(), *made);
+    return lists_.Shown(*made);
+  }
   const ReadText* read = text ? text->TagAs<ReadText>() : nullptr;
   host_.ShowText(*control, text ? text->data() : std::string(), text && text->IsFailure(), read ? &read->origin : nullptr);
 }

@@ -12,6 +12,7 @@
 //   DigestOnShow   the digest on show: its verdict, and its going stale
 //   GivenFiles     files dropped or given at start, and a start message
 //   WindowMenu     the offers in the window's own menu
+//   ListWindows    the windows that verify a checksum list digested
 
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "runtime/core/digest_on_show.h"
 #include "runtime/core/expected_inputs.h"
 #include "runtime/core/given_files.h"
+#include "runtime/core/list_windows.h"
 #include "runtime/core/run.h"
 #include "runtime/core/window_host.h"
 #include "runtime/core/window_menu.h"
@@ -79,6 +81,8 @@ class RuntimeCore final : public Runtime, public AdapterEvents, public StartRequ
   void SetFileOpener(FileOpener opener) { open_ = std::move(opener); }
   // What ends the process (tests catch it).
   void SetExit(std::function<void(int)> exit) { exit_ = std::move(exit); }
+  // The list windows open.
+  ListWindows& lists() { return lists_; }
 
  private:
   Adapter& adapter_;
@@ -92,6 +96,7 @@ class RuntimeCore final : public Runtime, public AdapterEvents, public StartRequ
   WindowMenu menu_;
   FileOpener open_ = OpenFileSource;
   std::function<void(int)> exit_;
+  ListWindows lists_{adapter_, open_};  // last: its runs end before anything they use
 };
 
 }  // namespace corvane

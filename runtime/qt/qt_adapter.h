@@ -14,6 +14,7 @@
 
 #include "runtime/core/adapter.h"
 #include "runtime/qt/form_window.h"
+#include "runtime/qt/list_window.h"
 #include "runtime/qt/window.h"
 
 namespace corvane::qt {
@@ -50,7 +51,9 @@ class QtAdapter final : public QObject, public Adapter {
   void RunPendingEvents() override;
   void Post(std::uint32_t window, std::function<void()> task) override;
   void RunLoop() override;
-  std::unique_ptr<ListWindow> OpenListWindow(const ListWindowLook&, ListWindowEvents&) override { return nullptr; }
+  std::unique_ptr<ListWindow> OpenListWindow(const ListWindowLook& look, ListWindowEvents& events) override {
+    return qt::OpenListWindow(look, events, &last_list_);
+  }
   void Exit(int status) override;
 
   QWidget* Window(std::uint32_t window) const;
@@ -58,6 +61,8 @@ class QtAdapter final : public QObject, public Adapter {
   // What the window's screen reader was told (the latest few), for a look
   // from outside: Qt hands no event on where no screen reader listens.
   const std::deque<std::u16string>& Announced(std::uint32_t window) const;
+  // The list window opened last, while its widget lives.
+  ListWidget* LastList() const { return last_list_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +78,7 @@ class QtAdapter final : public QObject, public Adapter {
   AdapterEvents* events_ = nullptr;
   std::map<std::uint32_t, std::unique_ptr<qt::Window>> windows_;
   bool blocked_ = false;
+  QPointer<ListWidget> last_list_;
 };
 
 }  // namespace corvane::qt

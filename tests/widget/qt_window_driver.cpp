@@ -31,6 +31,7 @@
 #include "runtime/qt/mark_widget.h"
 #include "runtime/qt/qt_adapter.h"
 #include "tests/scenarios/window_driver.h"
+#include "tests/widget/qt_list_driver.h"
 
 namespace corvane::testing {
 namespace {
@@ -241,6 +242,12 @@ class QtWindowDriver final : public WindowDriver {
     return window && window->isVisible();
   }
   std::vector<std::u16string> DevicePaths() const override { return {u"/dev/zero", u"/dev/stdin", fifo_}; }
+  ListDriver* List() override {
+    qt::ListWidget* widget = adapter_.LastList();
+    if (!widget || !widget->isVisible()) return nullptr;
+    if (list_widget_ != widget) list_ = MakeQtListDriver(list_widget_ = widget);
+    return list_.get();
+  }
   std::optional<Rect> Geometry(std::string_view control) const override {
     if (control == "MainWindow") {
       const QSize size = adapter_.Window(kMainWindow.window)->size();
@@ -298,6 +305,8 @@ class QtWindowDriver final : public WindowDriver {
   std::optional<QFont> font_;  // the application's, while another is used
   qt::QtAdapter adapter_;
   std::u16string fifo_;  // a named pipe: no file to read
+  QPointer<qt::ListWidget> list_widget_;
+  std::unique_ptr<ListDriver> list_;
 };
 
 }  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// One list window and the run it shows: the rows drawn on demand from the
+// run (a virtual list), in the list's order or with the problems first;
+// a few times a second, what changed is drawn again with the progress and
+// the summary; once the run is over, the verdict, said to a screen reader.
+// Stop (or Esc) stops the run at once; closing the window stops it too.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/core/adapter.h"
+#include "runtime/core/list_window.h"
+#include "runtime/verify/list_run.h"
+
+namespace corvane {
+
+class ListView final : public ListWindowEvents {
+ public:
+  // How often a running list is drawn again.
+  static constexpr std::chrono::milliseconds kTick{150};
+
+  // Opens the window for the list at `list` and starts its run.
+  ListView(Adapter& adapter, std::filesystem::path list, verify::ListRun::Options options);
+  ~ListView() override;
+
+  const std::filesystem::path& list() const { return list_; }
+  bool open() const { return window_ != nullptr; }
+  // The list again: a new run in the same window.
+  void Restart();
+
+  // What the user does.
+  std::u16string Cell(std::size_t row, std::size_t column) override;
+  void Pressed(ListButton button) override;
+  bool KeyPressed(Key key) override;
+  void CopyAsked() override;
+  void Closed() override;
+  void Tick() override;
+
+ private:
+  bool running() const { return run_ && !finished_; }
+  std::uint32_t IndexAt(std::size_t row) const;
+  const verify::Row& RowAt(std::size_t row);
+  void Stop();
+  void Reorder();
+  void ShowState();
+  void Finish();
+
+  Adapter& adapter_;
+  const std::filesystem::path list_;
+  const verify::ListRun::Options options_;
+  std::unique_ptr<ListWindow> window_;
+  std::unique_ptr<verify::ListRun> run_;
+  std::chrono::steady_clock::time_point started_;
+  bool finished_ = false;
+  bool problems_first_ = false;
+  std::vector<std::uint32_t> order_;  // with the problems first: the run's row on show at each place
+  std::size_t rows_ = 0;              // on show
+  std::uint64_t changes_ = 0;         // the run's, when last drawn
+  // The row the view asks for, cell by cell: read from the run once.
+  std::optional<std::pair<std::uint32_t, verify::Row>> cached_;
+};
+
+}  // namespace corvane
