@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "runtime/core/adapter.h"
+#include "runtime/core/look.h"
 #include "runtime/win32/clipboard.h"
 #include "runtime/win32/input_filter.h"
 #include "runtime/win32/scaling.h"
@@ -103,6 +104,9 @@ void Win32ListWindow::Create() {
     column.iSubItem = static_cast<int>(i);
     SendMessageW(rows_, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
   }
+  // Named for a screen reader through the property service, and by its
+  // window text where there is none (Wine): the view never shows that text.
+  SetWindowTextW(rows_, Wide(look_.rows_name).c_str());
   host_.accessibility().SetName(rows_, Wide(look_.rows_name));
   // The lines are texts the core wrote: an & in a file's name is no access key.
   summary_ = Child(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, hwnd_, kSummary);
@@ -263,7 +267,7 @@ std::optional<LRESULT> Win32ListWindow::Own(UINT message, WPARAM wparam, LPARAM 
     case WM_CTLCOLORSTATIC: {
       if (reinterpret_cast<HWND>(lparam) != summary_ || !failure_) return std::nullopt;
       HDC dc = reinterpret_cast<HDC>(wparam);
-      SetTextColor(dc, static_cast<COLORREF>(kListFailureColour));
+      SetTextColor(dc, static_cast<COLORREF>(look::kMismatch));  // as a mismatch shows in the main window
       SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }

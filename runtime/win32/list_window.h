@@ -23,9 +23,6 @@
 namespace corvane::win32 {
 
 inline constexpr wchar_t kListWindowClass[] = L"CorvaneListWindow";
-// The summary's text when it tells of a failure (0xBBGGRR).
-inline constexpr std::uint32_t kListFailureColour = 0x0000FF;
-
 class Win32ListWindow final : public Window, public ListWindow {
  public:
   Win32ListWindow(std::uint32_t id, WindowHost& host, const ListWindowLook& look, ListWindowEvents& events);

@@ -39,9 +39,14 @@ Win32Adapter::Win32Adapter() {
 }
 
 Win32Adapter::~Win32Adapter() {
-  // Each window leaves windows_ as it is destroyed, so walk a copy.
+  // Each window leaves windows_ as it is destroyed, so walk a copy. A list
+  // window the core still holds loses its handle here, and touches nothing
+  // of the binding after. No quit is posted: nobody is left to read it, and
+  // it would end the next loop of the thread before it began.
+  ending_ = true;
   std::vector<HWND> open;
   for (const auto& [id, window] : windows_) open.push_back(window->hwnd());
+  for (const auto& [id, window] : lists_) open.push_back(window->hwnd());
   for (HWND hwnd : open) DestroyWindow(hwnd);
   windows_.clear();
   for (auto& [colour, brush] : brushes_) DeleteObject(brush);
@@ -77,7 +82,7 @@ Win32ListWindow* Win32Adapter::LatestList() const {
 void Win32Adapter::Destroyed(std::uint32_t window) {
   windows_.erase(window);
   lists_.erase(window);
-  if (windows_.empty() && lists_.empty()) PostQuitMessage(0);
+  if (windows_.empty() && lists_.empty() && !ending_) PostQuitMessage(0);
 }
 
 HBRUSH Win32Adapter::Brush(std::uint32_t colour) {

@@ -103,6 +103,7 @@ class Win32Adapter final : public Adapter, private WindowHost {
   // The list windows, owned by the core that opened them, by their ids.
   std::map<std::uint32_t, Win32ListWindow*> lists_;
   std::uint32_t next_list_ = 0;
+  bool ending_ = false;  // the binding is being destroyed
   std::map<std::uint32_t, HBRUSH> brushes_;  // by colour
   Accessibility accessibility_;
   bool blocked_ = false;

@@ -6,7 +6,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -61,19 +64,20 @@ inline COLORREF StaticTextColour(HWND window, HWND control) {
   return colour;
 }
 
-// Ctrl held in the thread's key state while it lives, as the keyboard holds it.
-class ControlHeld {
+// Keys held in the thread's key state while it lives, as the keyboard
+// holds them (Ctrl for Ctrl+C, Shift for Shift+F1).
+class KeysHeld {
  public:
-  ControlHeld() {
+  explicit KeysHeld(std::initializer_list<BYTE> keys) {
     GetKeyboardState(keys_);
     BYTE down[256];
     std::copy(std::begin(keys_), std::end(keys_), down);
-    down[VK_CONTROL] = down[VK_LCONTROL] = 0x80;
+    for (const BYTE key : keys) down[key] = 0x80;
     SetKeyboardState(down);
   }
-  ~ControlHeld() { SetKeyboardState(keys_); }
-  ControlHeld(const ControlHeld&) = delete;
-  ControlHeld& operator=(const ControlHeld&) = delete;
+  ~KeysHeld() { SetKeyboardState(keys_); }
+  KeysHeld(const KeysHeld&) = delete;
+  KeysHeld& operator=(const KeysHeld&) = delete;
 
  private:
   BYTE keys_[256] = {};

@@ -15,6 +15,7 @@
 #include "app/entry.h"
 #include "app/main_window_form.h"
 #include "runtime/core/adapter.h"
+#include "runtime/core/look.h"
 #include "runtime/core/runtime_core.h"
 #include "runtime/win32/clipboard.h"
 #include "runtime/win32/list_window.h"
@@ -219,7 +220,7 @@ TEST_F(ListWindowTest, KeysButtonsAndCopyReachTheCore) {
   PressKey(VK_ESCAPE);
   EXPECT_EQ(core_.keys, (std::vector<Key>{Key::Escape}));
   {
-    const ControlHeld control;
+    const KeysHeld control({VK_CONTROL, VK_LCONTROL});
     PressKey('C');
   }
   EXPECT_EQ(core_.copies, 1);
@@ -303,13 +304,13 @@ TEST_F(ListWindowTest, TheSummaryAndProgressLinesShowAsToldInTheirColour) {
   for (const Case& c : cases) {
     core_.window->SetSummary(c.summary, c.failure);
     EXPECT_EQ(WindowText(window_->summary()), c.summary);
-    EXPECT_EQ(StaticTextColour(window_->hwnd(), window_->summary()) == win32::kListFailureColour, c.failure)
+    EXPECT_EQ(StaticTextColour(window_->hwnd(), window_->summary()) == look::kMismatch, c.failure)
         << "failure: " << c.failure;
   }
   core_.window->SetProgress(u"3 / 12 个文件 A&B");
   EXPECT_EQ(WindowText(window_->progress()), u"3 / 12 个文件 A&B");
   EXPECT_TRUE(GetWindowLongW(window_->progress(), GWL_STYLE) & SS_NOPREFIX);
-  EXPECT_NE(StaticTextColour(window_->hwnd(), window_->progress()), win32::kListFailureColour);
+  EXPECT_NE(StaticTextColour(window_->hwnd(), window_->progress()), look::kMismatch);
 }
 
 TEST_F(ListWindowTest, AButtonShowsItsNewCaptionAndState) {
@@ -420,6 +421,27 @@ TEST(ListWindowLoop, EndsWithTheLastWindowAListWindowToo) {
   EXPECT_EQ(core.closed, 1);
   EXPECT_FALSE(IsWindow(list));
   InstallRuntime(nullptr);
+}
+
+// The core may outlive the binding (a test's core does): its list window
+// then has lost its handle, answers safely, and leaves no quit message to
+// end the thread's next loop before it begins.
+TEST(ListWindowLoop, AListWindowOutlivingItsBindingIsHarmless) {
+  ScriptedList core;
+  HWND hwnd = nullptr;
+  {
+    win32::Win32Adapter adapter;
+    core.window = adapter.OpenListWindow(Look(), core);
+    ASSERT_NE(adapter.LatestList(), nullptr);
+    hwnd = adapter.LatestList()->hwnd();
+  }
+  EXPECT_FALSE(IsWindow(hwnd));
+  core.window->SetRowCount(5);
+  core.window->Announce(u"x");
+  EXPECT_TRUE(core.window->SelectedRows().empty());
+  core.window.reset();
+  MSG quit;
+  EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
 }  // namespace
