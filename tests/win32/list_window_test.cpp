@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,13 @@ TEST_F(ListWindowTest, ShowsTheHeadersWidthsAndButtonsOfTheLook) {
     EXPECT_EQ(SendMessageW(window_->rows(), LVM_GETCOLUMNWIDTH, i, 0), look.columns[i].characters * AverageWidth())
         << "column " << i;
   EXPECT_EQ(SendMessageW(window_->rows(), WM_GETFONT, 0, 0), SendMessageW(window_->summary(), WM_GETFONT, 0, 0));
+  // The form window's font at the window's DPI: 9 points or more.
+  HDC screen = GetDC(nullptr);
+  EXPECT_EQ(window_->dpi(), static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY)));
+  ReleaseDC(nullptr, screen);
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window_->rows(), WM_GETFONT, 0, 0)), sizeof font, &font);
+  EXPECT_GE(std::abs(font.lfHeight), MulDiv(12, static_cast<int>(window_->dpi()), 96));
   for (const ListButton button : {ListButton::Stop, ListButton::ProblemsFirst, ListButton::Copy}) {
     const std::size_t i = static_cast<std::size_t>(button);
     EXPECT_EQ(WindowText(window_->button(button)), look.buttons[i]);
