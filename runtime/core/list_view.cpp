@@ -91,9 +91,15 @@ void ListView::Pressed(ListButton button) {
   }
 }
 
+// Esc stops the run; once it is over, Esc closes the window, as a
+// secondary window's Esc does.
 bool ListView::KeyPressed(Key key) {
-  if (key != Key::Escape || !running()) return false;
-  Stop();
+  if (key != Key::Escape || !window_) return false;
+  if (running()) {
+    Stop();
+  } else {
+    Closed();
+  }
   return true;
 }
 

@@ -3,7 +3,8 @@
 // run (a virtual list), in the list's order or with the problems first;
 // a few times a second, what changed is drawn again with the progress and
 // the summary; once the run is over, the verdict, said to a screen reader.
-// Stop (or Esc) stops the run at once; closing the window stops it too.
+// Stop (or Esc) stops the run at once; closing the window stops it too
+// (Esc closes it once its run is over).
 
 #include <chrono>
 #include <cstdint>

@@ -11,6 +11,9 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+#include <utility>
 
 #include "runtime/core/look.h"
 #include "runtime/qt/accessibility.h"
@@ -50,7 +53,7 @@ class QtListWindow final : public ListWindow {
   ~QtListWindow() override {
     if (!widget_) return;
     widget_->Detach();
-    widget_->hide();
+    widget_->close();  // the program ends with its last window, this one too
     widget_->deleteLater();
   }
   void SetRowCount(std::size_t rows) override { widget_->model()->SetRows(rows); }
@@ -133,6 +136,7 @@ ListWidget::ListWidget(const ListWindowLook& look, ListWindowEvents& events) : e
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   view_->setWordWrap(false);
+  view_->setTabKeyNavigation(false);  // Tab leaves the rows for the summary and the buttons
   view_->verticalHeader()->hide();
   // Rows of one height: a million of them cost the view nothing to place.
   view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -147,6 +151,7 @@ ListWidget::ListWidget(const ListWindowLook& look, ListWindowEvents& events) : e
   summary_ = new QLabel(this);
   summary_->setWordWrap(true);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  summary_->setFocusPolicy(Qt::StrongFocus);  // Tab reaches the verdict, to read or copy it
   progress_ = new QLabel(this);
   auto* buttons = new QHBoxLayout;
   for (std::size_t i = 0; i < kListButtons; ++i) {

@@ -53,18 +53,26 @@ std::string Duration(std::chrono::seconds time) {
   return Count(static_cast<std::size_t>(s / 3600)) + " 小时 " + Count(static_cast<std::size_t>(s % 3600 / 60)) + " 分";
 }
 
+// Which problems a part of the summary counts.
+enum class Among { All, FilesThere, Lines };
+
 // What went wrong among the entries, each kind once: "1 个不一致，1 个缺失".
-std::string Problems(const verify::Counts& counts, bool with_missing) {
+std::string Problems(const verify::Counts& counts, Among among = Among::All) {
   struct Kind {
     Status status;
     const char* words;
+    bool of_a_file_there;
   };
-  static constexpr Kind kKinds[] = {{Status::Mismatch, " 个不一致"},   {Status::Missing, " 个缺失"},
-                                    {Status::Unreadable, " 个无法读取"}, {Status::Refused, " 个未打开"},
-                                    {Status::Malformed, " 行格式有误"}};
+  static constexpr Kind kKinds[] = {{Status::Mismatch, " 个不一致", true},
+                                    {Status::Missing, " 个缺失", false},
+                                    {Status::Unreadable, " 个无法读取", true},
+                                    {Status::Refused, " 个未打开", false},
+                                    {Status::Malformed, " 行格式有误", false}};
   std::string said;
   for (const Kind& kind : kKinds) {
-    if (counts.of(kind.status) == 0 || (kind.status == Status::Missing && !with_missing)) continue;
+    if (counts.of(kind.status) == 0) continue;
+    if (among == Among::FilesThere && !kind.of_a_file_there) continue;
+    if (among == Among::Lines && (kind.of_a_file_there || kind.status == Status::Missing)) continue;
     if (!said.empty()) said += "，";
     said += Count(counts.of(kind.status)) + kind.words;
   }
@@ -140,7 +148,7 @@ SummaryWords ListSummary(const verify::Counts& counts, const verify::Progress& p
   const std::size_t open = counts.of(Status::Pending) + counts.of(Status::Cancelled);
   if (progress.stage == verify::Stage::Reading) return {"正在读取清单…", false};
   if (progress.stage == verify::Stage::Checking || progress.cancelled) {
-    const std::string problems = Problems(counts, true);
+    const std::string problems = Problems(counts);
     std::string text = progress.cancelled ? "已停止：" : "正在检查：";
     text += "已检查 " + Count(entries - open) + " 个文件，共 " + Count(entries) + " 个";
     if (!problems.empty()) text += "；" + problems;
@@ -148,15 +156,15 @@ SummaryWords ListSummary(const verify::Counts& counts, const verify::Progress& p
   }
   if (entries == 0) return {"清单中没有要检查的文件", false};
   if (Mirror(counts, entries)) {
-    const std::size_t present = entries - counts.of(Status::Missing) - counts.of(Status::Malformed) -
-                                counts.of(Status::Refused);
-    const std::string problems = Problems(counts, false);
+    const std::size_t present = counts.of(Status::Match) + counts.of(Status::Mismatch) + counts.of(Status::Unreadable);
+    const std::string problems = Problems(counts, Among::FilesThere);
     std::string text = "此文件夹中的 " + Count(present) + " 个文件";
     text += problems.empty() ? "一致" : "中 " + problems;
     text += "；清单中另有 " + Count(counts.of(Status::Missing)) + " 个文件不在此文件夹中";
+    if (const std::string lines = Problems(counts, Among::Lines); !lines.empty()) text += "；" + lines;
     return {text, Failed(counts, false)};
   }
-  const std::string problems = Problems(counts, true);
+  const std::string problems = Problems(counts);
   if (problems.empty()) return {Count(entries) + " 个文件全部一致", false};
   return {Count(entries) + " 个文件中 " + problems, true};
 }

@@ -165,6 +165,11 @@ void StopsAtOnce(WindowDriver& w) {
   const std::vector<std::u16string> announced = list->Announced();
   EXPECT_EQ(std::count(announced.begin(), announced.end(), list->Summary()), 1);
   EXPECT_TRUE(w.WindowOpen());
+  // Once stopped, Esc closes the list window; the main window stays.
+  list->PressKey(Key::Escape);
+  w.RunPendingEvents();
+  EXPECT_EQ(w.List(), nullptr);
+  EXPECT_TRUE(w.WindowOpen());
 }
 
 void ClosingStopsTheRun(WindowDriver& w) {

@@ -176,7 +176,9 @@ TEST_F(ListViewTest, StopAndEscStopTheRunAtOnceAndSayHowManyWereChecked) {
     EXPECT_EQ(list.Row(2)[3], U("未检查（已停止）")) << "the same file listed twice";
     EXPECT_EQ(list.announced.size(), 1u);
     EXPECT_FALSE(list.enabled[0]);
-    EXPECT_FALSE(list.events->KeyPressed(Key::Escape)) << "Esc takes nothing once stopped";
+    EXPECT_TRUE(list.open());
+    EXPECT_TRUE(list.events->KeyPressed(Key::Escape)) << "Esc once stopped closes the window";
+    EXPECT_FALSE(list.open());
   }
 }
 

@@ -112,6 +112,8 @@ TEST(ListWords, TheSummaryStatesTheVerdictPlainly) {
        "此文件夹中的 1 个文件一致；清单中另有 9 个文件不在此文件夹中", false},
       {"a mirror's list, the file there differs", CountsOf({{Status::Mismatch, 1}, {Status::Missing, 9}}),
        At(Stage::Finished), "此文件夹中的 1 个文件中 1 个不一致；清单中另有 9 个文件不在此文件夹中", true},
+      {"a mirror's list with an odd line", CountsOf({{Status::Match, 2}, {Status::Missing, 9}, {Status::Malformed, 1}}),
+       At(Stage::Finished), "此文件夹中的 2 个文件一致；清单中另有 9 个文件不在此文件夹中；1 行格式有误", true},
       {"half missing is no mirror", CountsOf({{Status::Match, 2}, {Status::Missing, 2}}), At(Stage::Finished),
        "4 个文件中 2 个缺失", true},
       {"all missing is no mirror", CountsOf({{Status::Missing, 3}}), At(Stage::Finished), "3 个文件中 3 个缺失", true},
