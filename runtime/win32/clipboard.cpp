@@ -1,5 +1,6 @@
 #include "runtime/win32/clipboard.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -51,6 +52,22 @@ std::optional<std::u16string> ClipboardTextWithin(std::chrono::milliseconds limi
   std::unique_lock lock(shared->mutex);
   if (!shared->done.wait_for(lock, limit, [&] { return shared->text.has_value(); })) return std::nullopt;
   return std::move(*shared->text);
+}
+
+bool PutClipboardText(HWND owner, std::u16string_view text) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, (text.size() + 1) * sizeof(char16_t));
+  if (!memory) return false;
+  std::copy(text.begin(), text.end(), static_cast<char16_t*>(GlobalLock(memory)));
+  GlobalUnlock(memory);
+  if (!OpenClipboardSoon(owner)) {
+    GlobalFree(memory);
+    return false;
+  }
+  EmptyClipboard();
+  const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  CloseClipboard();
+  if (!put) GlobalFree(memory);  // the system owns it only once it is there
+  return put;
 }
 
 bool OwnClipboard() {

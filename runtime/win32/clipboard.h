@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace corvane::win32 {
 
@@ -17,6 +18,10 @@ std::optional<std::u16string> ClipboardText(HWND owner);
 // program that holds the clipboard renders it when asked, and one that does
 // not answer would otherwise hold the window unpainted for seconds.
 std::optional<std::u16string> ClipboardTextWithin(std::chrono::milliseconds limit);
+
+// Puts `text` on the clipboard as Unicode text, `owner` its owner: false
+// when the clipboard could not be had.
+bool PutClipboardText(HWND owner, std::u16string_view text);
 
 // Whether a window of this process put the clipboard's content there.
 bool OwnClipboard();

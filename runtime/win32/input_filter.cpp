@@ -2,8 +2,6 @@
 
 namespace corvane::win32 {
 
-namespace {
-
 std::optional<Key> KeyOf(WPARAM virtual_key) {
   switch (virtual_key) {
     case VK_RETURN: return Key::Enter;
@@ -14,6 +12,8 @@ std::optional<Key> KeyOf(WPARAM virtual_key) {
     default: return std::nullopt;
   }
 }
+
+namespace {
 
 bool IsUserInput(UINT message) {
   return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||

@@ -12,6 +12,10 @@
 
 namespace corvane::win32 {
 
+// The key the core gives a meaning to that `virtual_key` is, if any
+// (Shift+F1 by the thread's key state).
+std::optional<Key> KeyOf(WPARAM virtual_key);
+
 // True when the message must go no further. `control` is the form control
 // the message is for, if any.
 bool BlockedInput(const MSG& message, std::optional<ControlRef> control, AdapterEvents& events);

@@ -25,6 +25,9 @@ std::u16string TextOf(HWND control) {
 // does not render it in this time counts as empty.
 constexpr auto kClipboardWait = std::chrono::milliseconds(250);
 
+// A list window's id, apart from every form's.
+constexpr std::uint32_t kFirstListId = 0xC0000000;
+
 }  // namespace
 
 Win32Adapter::Win32Adapter() {
@@ -36,9 +39,14 @@ Win32Adapter::Win32Adapter() {
 }
 
 Win32Adapter::~Win32Adapter() {
-  // Each window leaves windows_ as it is destroyed, so walk a copy.
+  // Each window leaves windows_ as it is destroyed, so walk a copy. A list
+  // window the core still holds loses its handle here, and touches nothing
+  // of the binding after. No quit is posted: nobody is left to read it, and
+  // it would end the next loop of the thread before it began.
+  ending_ = true;
   std::vector<HWND> open;
   for (const auto& [id, window] : windows_) open.push_back(window->hwnd());
+  for (const auto& [id, window] : lists_) open.push_back(window->hwnd());
   for (HWND hwnd : open) DestroyWindow(hwnd);
   windows_.clear();
   for (auto& [colour, brush] : brushes_) DeleteObject(brush);
@@ -56,9 +64,25 @@ void Win32Adapter::BuildWindow(const Form& form, const std::vector<int>& reading
   built.Create(reading_order);
 }
 
+std::unique_ptr<ListWindow> Win32Adapter::OpenListWindow(const ListWindowLook& look, ListWindowEvents& events) {
+  const std::uint32_t id = kFirstListId + next_list_++;
+  WindowHost& host = *this;
+  auto window = std::make_unique<Win32ListWindow>(id, host, look, events);
+  lists_[id] = window.get();
+  window->Create();
+  if (!window->open()) lists_.erase(id);
+  return window;
+}
+
+Win32ListWindow* Win32Adapter::LatestList() const {
+  return lists_.empty() || !lists_.rbegin()->second->open() ? nullptr : lists_.rbegin()->second;
+}
+
+// The loop ends with the last window of either kind.
 void Win32Adapter::Destroyed(std::uint32_t window) {
   windows_.erase(window);
-  if (windows_.empty()) PostQuitMessage(0);
+  lists_.erase(window);
+  if (windows_.empty() && lists_.empty() && !ending_) PostQuitMessage(0);
 }
 
 HBRUSH Win32Adapter::Brush(std::uint32_t colour) {
@@ -229,6 +253,8 @@ std::optional<ControlRef> Win32Adapter::RefOf(win32::Window* window, HWND hwnd) 
 bool Win32Adapter::Intercept(const MSG& message) {
   win32::Window* window = win32::Window::Of(message.hwnd);
   if (window && window->Intercept(message)) return true;
+  // A list window's input is its own: it answers while the form's is blocked.
+  if (window && !dynamic_cast<FormWindow*>(window)) return false;
   const std::optional<ControlRef> control = RefOf(window, message.hwnd);
   if (blocked_) return BlockedInput(message, control, *events_);
   if (!control) return false;
@@ -261,7 +287,7 @@ void Win32Adapter::RunPendingEvents() {
 }
 
 void Win32Adapter::RunLoop() {
-  if (windows_.empty()) return;
+  if (windows_.empty() && lists_.empty()) return;
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
 }

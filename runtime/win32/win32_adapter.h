@@ -1,6 +1,7 @@
 #pragma once
 // The binding to the Win32 API. It keeps the program's windows, each an
-// object of its own that gets its messages (a form's window: FormWindow),
+// object of its own that gets its messages (a form's window: FormWindow; a
+// list window, Win32ListWindow, is the core's to keep),
 // runs the message loop, where every message passes the core's rules on its
 // way (the keys the core gives a meaning to, input while it is blocked),
 // and hands the core's requests to the window they are for.
@@ -17,6 +18,7 @@
 #include "runtime/core/adapter.h"
 #include "runtime/win32/accessibility.h"
 #include "runtime/win32/form_window.h"
+#include "runtime/win32/list_window.h"
 #include "runtime/win32/visual_styles.h"
 #include "runtime/win32/window.h"
 
@@ -52,7 +54,7 @@ class Win32Adapter final : public Adapter, private WindowHost {
   void RunPendingEvents() override;
   void Post(std::uint32_t window, std::function<void()> task) override;
   void RunLoop() override;
-  std::unique_ptr<ListWindow> OpenListWindow(const ListWindowLook&, ListWindowEvents&) override { return nullptr; }
+  std::unique_ptr<ListWindow> OpenListWindow(const ListWindowLook& look, ListWindowEvents& events) override;
   void Exit(int status) override;
 
   // ---- What the windows show, for a look from outside (the tests).
@@ -74,6 +76,8 @@ class Win32Adapter final : public Adapter, private WindowHost {
   // The DPI the window is laid out at, and whether common controls 6 draw it.
   UINT DpiOf(std::uint32_t window) const;
   bool VisualStylesActive() const { return visual_styles_.active(); }
+  // The list window opened last, while it is open.
+  Win32ListWindow* LatestList() const;
 
  private:
   // What the windows share (WindowHost).
@@ -96,6 +100,10 @@ class Win32Adapter final : public Adapter, private WindowHost {
   VisualStyles visual_styles_;  // first: every window is made under it
   AdapterEvents* events_ = nullptr;
   std::map<std::uint32_t, std::unique_ptr<win32::Window>> windows_;
+  // The list windows, owned by the core that opened them, by their ids.
+  std::map<std::uint32_t, Win32ListWindow*> lists_;
+  std::uint32_t next_list_ = 0;
+  bool ending_ = false;  // the binding is being destroyed
   std::map<std::uint32_t, HBRUSH> brushes_;  // by colour
   Accessibility accessibility_;
   bool blocked_ = false;

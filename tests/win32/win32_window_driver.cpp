@@ -16,6 +16,7 @@
 #include "runtime/win32/edit_decoration.h"
 #include "runtime/win32/win32_adapter.h"
 #include "tests/scenarios/window_driver.h"
+#include "tests/win32/win32_list_driver.h"
 
 namespace corvane::testing {
 namespace {
@@ -79,6 +80,7 @@ class Win32WindowDriver final : public WindowDriver {
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
     }
     if (metrics_) SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof *metrics_, &*metrics_, 0);
+    list_.reset();
     Stop();
   }
 
@@ -296,6 +298,13 @@ class Win32WindowDriver final : public WindowDriver {
     return window && IsWindowVisible(window);
   }
   std::vector<std::u16string> DevicePaths() const override { return {u"NUL", u"CON", u"COM1"}; }
+  // One driver for each list window, while it is open.
+  ListDriver* List() override {
+    const win32::Win32ListWindow* window = adapter_.LatestList();
+    if (!window || !IsWindowVisible(window->hwnd())) return nullptr;
+    if (!list_ || list_id_ != window->id()) list_ = MakeWin32ListDriver(adapter_, list_id_ = window->id());
+    return list_.get();
+  }
   std::optional<Rect> Geometry(std::string_view control) const override {
     HWND window = adapter_.Window(kMainWindow.window);
     RECT r;
@@ -353,6 +362,8 @@ class Win32WindowDriver final : public WindowDriver {
   static inline Win32WindowDriver* current_ = nullptr;
   std::function<void()> pending_;
   win32::Win32Adapter adapter_;
+  std::unique_ptr<ListDriver> list_;
+  std::uint32_t list_id_ = 0;
 };
 
 }  // namespace
