@@ -29,11 +29,12 @@ const std::u16string kEol = u"\n";
 // The files beside the list: one of each outcome. "locked.txt" cannot be
 // read, as for a user without the permission (a scripted refusal: the
 // tests may run as root, who reads every file).
-void UseLockedFile(WindowDriver& w, std::shared_ptr<std::atomic<int>> slow_reads = nullptr) {
-  w.core().SetFileOpener([slow_reads](const fs::path& path) -> OpenedFile {
+void UseLockedFile(WindowDriver& w, std::shared_ptr<std::atomic<int>> slow_reads = nullptr,
+                   std::chrono::milliseconds per_read = std::chrono::milliseconds(40)) {
+  w.core().SetFileOpener([slow_reads, per_read](const fs::path& path) -> OpenedFile {
     if (path.filename() == "locked.txt") return FileError::NoPermission;
     if (slow_reads && path.filename() == "slow.bin")
-      return std::make_unique<SlowFile>(kSlowSize, std::chrono::milliseconds(40), *slow_reads);
+      return std::make_unique<SlowFile>(kSlowSize, per_read, *slow_reads);
     return OpenFileSource(path);
   });
 }
@@ -172,9 +173,12 @@ void StopsAtOnce(WindowDriver& w) {
   EXPECT_TRUE(w.WindowOpen());
 }
 
+// The file takes ten seconds to read; closing returns well before. (Under
+// Wine without a window manager, destroying a titled window alone takes
+// two seconds.)
 void ClosingStopsTheRun(WindowDriver& w) {
   auto reads = std::make_shared<std::atomic<int>>(0);
-  UseLockedFile(w, reads);
+  UseLockedFile(w, reads, std::chrono::milliseconds(400));
   w.WriteFile(u"slow.bin", "read through the scripted opener");
   ChooseFile(w, WriteList(w, Md5Of("x") + "  slow.bin\n"));
   Calculate(w);
@@ -186,7 +190,7 @@ void ClosingStopsTheRun(WindowDriver& w) {
   const auto closed = std::chrono::steady_clock::now();
   w.List()->CloseFromFrame();
   w.RunPendingEvents();
-  EXPECT_LT(std::chrono::steady_clock::now() - closed, std::chrono::seconds(1)) << "the window did not hang";
+  EXPECT_LT(std::chrono::steady_clock::now() - closed, std::chrono::seconds(5)) << "the window did not wait for the run";
   EXPECT_EQ(w.List(), nullptr) << "the list window is gone";
   const int after = *reads;
   std::this_thread::sleep_for(200ms);
