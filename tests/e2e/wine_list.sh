@@ -55,7 +55,14 @@ key_to_list() {
 start
 echo "ok: the list window opens, titled MD5SUMS"
 expect_box "$main" "${RESULT[@]}" "$(md5sum < "$scratch/MD5SUMS" | cut -d' ' -f1)" "the list's own MD5 in the main window"
+# Esc stops a run still going and closes a window whose run is over: on a
+# slow start the first Esc may find the run going, and a second closes it.
 key_to_list Escape
+for _ in $(seq 30); do
+  xdotool search --onlyvisible --name '^MD5SUMS$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '^MD5SUMS$' >/dev/null 2>&1 && key_to_list Escape
 wait_window_gone MD5SUMS
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the program ended with its main window open"
