@@ -25,10 +25,10 @@ struct Place {
 constexpr int kPlaces = 256;
 Place places[kPlaces];
 struct sigaction previous {};
+std::uintptr_t page = 4096;  // asked when the handler is installed: sysconf is not for a handler
 
 // Puts a private page of zeros over the page holding `address`.
 bool ZeroPageAt(std::uintptr_t address) {
-  const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
   void* at = reinterpret_cast<void*>(address & ~(page - 1));
   return ::mmap(at, page, PROT_READ, MAP_FIXED | MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) != MAP_FAILED;
 }
@@ -71,6 +71,7 @@ void OnBusError(int signal, siginfo_t* info, void* context) {
 }
 
 void Install() {
+  page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
   struct sigaction action {};
   action.sa_sigaction = OnBusError;
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
