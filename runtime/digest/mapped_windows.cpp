@@ -20,8 +20,12 @@ std::span<const std::uint8_t> MappedWindows::Next(std::uint64_t offset, std::siz
   }
   const Window& window = windows_.back();
   ++lent_;
-  return window.mapped->bytes().subspan(offset - window.offset).first(
+  const std::span<const std::uint8_t> part = window.mapped->bytes().subspan(offset - window.offset).first(
       static_cast<std::size_t>(std::min<std::uint64_t>(chunk, window.offset + window.mapped->bytes().size() - offset)));
+  // The reader, ahead of the algorithms and idle otherwise, takes the page
+  // faults: an algorithm alone would otherwise wait for each of them itself.
+  window.mapped->Prepare(part);
+  return part;
 }
 
 void MappedWindows::Drop(std::uint64_t settled) {

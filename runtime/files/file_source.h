@@ -36,6 +36,9 @@ class FileWindow {
   // bytes past its new end then read as zeros instead of stopping the
   // program, and whatever was digested from them is not the file's.
   virtual bool Cut() const = 0;
+  // Brings in the pages of `part` (of bytes()) now, on the calling thread,
+  // so that the threads digesting them meet no page fault: only advice.
+  virtual void Prepare(std::span<const std::uint8_t> /*part*/) const {}
 };
 
 class FileSource {

@@ -95,6 +95,18 @@ class PosixWindow final : public FileWindow {
 
   std::span<const std::uint8_t> bytes() const override { return {static_cast<const std::uint8_t*>(at_), length_}; }
   bool Cut() const override { return cut_guard::Cut(guard_); }
+  void Prepare(std::span<const std::uint8_t> part) const override {
+#ifdef MADV_POPULATE_READ
+    // Fails where the system is older (before Linux 5.14) or past a new
+    // end of the file, which is then met and caught as it is digested.
+    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(part.data()) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(part.data() + part.size());
+    static_cast<void>(::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_READ));
+#else
+    static_cast<void>(part);
+#endif
+  }
 
  private:
   void* at_;
