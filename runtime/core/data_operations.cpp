@@ -40,6 +40,18 @@ class LentBytes final : public FileSource {
     return static_cast<std::int64_t>(n);
   }
   bool Unchanged() const override { return !file() || file()->Unchanged(); }
+  // A file is digested from a mapping where the system gives one, unless
+  // its bytes are to be kept and could be: those are read.
+  std::unique_ptr<FileWindow> Map(std::uint64_t offset, std::size_t length) override {
+    FileSource* source = file();
+    if (!source) return nullptr;
+    if (keep_ && keep_->whole) {
+      if (offset + length <= keep_->limit) return nullptr;
+      keep_->whole = false;  // it holds more than is kept, as a read would find
+      keep_->bytes = {};
+    }
+    return source->Map(offset, length);
+  }
 
  private:
   FileSource* file() const { return source_ ? source_->file.get() : nullptr; }

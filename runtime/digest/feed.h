@@ -19,6 +19,11 @@ class Feed {
   virtual std::span<std::uint8_t> Space() = 0;
   // The first `count` bytes of the space handed out last hold the next chunk.
   virtual void Take(std::size_t count) = 0;
+  // The next chunk, left where it is: it must stay readable until Settled
+  // counts it. It may wait until there is room.
+  virtual void Lend(std::span<const std::uint8_t> chunk) = 0;
+  // How many chunks, from the first, every algorithm is done with.
+  virtual std::uint64_t Settled() = 0;
   // Every digest, once the input ended; the feed is then spent. A feed
   // dropped without it stops at once, leaving the rest undigested.
   virtual Digests Finish() = 0;

@@ -6,8 +6,9 @@ InTurn::InTurn(const std::vector<Algorithm>& algorithms, std::span<std::uint8_t>
   for (Algorithm algorithm : algorithms) hashers_.emplace_back(algorithm, NewHasher(algorithm));
 }
 
-void InTurn::Take(std::size_t count) {
-  for (auto& [algorithm, hasher] : hashers_) hasher->Update(buffer_.first(count));
+void InTurn::Lend(std::span<const std::uint8_t> chunk) {
+  for (auto& [algorithm, hasher] : hashers_) hasher->Update(chunk);
+  ++taken_;
 }
 
 Digests InTurn::Finish() {

@@ -17,12 +17,15 @@ class InTurn final : public Feed {
   InTurn(const std::vector<Algorithm>& algorithms, std::span<std::uint8_t> buffer);
 
   std::span<std::uint8_t> Space() override { return buffer_; }
-  void Take(std::size_t count) override;
+  void Take(std::size_t count) override { Lend(buffer_.first(count)); }
+  void Lend(std::span<const std::uint8_t> chunk) override;
+  std::uint64_t Settled() override { return taken_; }
   Digests Finish() override;
 
  private:
   std::vector<std::pair<Algorithm, std::unique_ptr<Hasher>>> hashers_;
   std::span<std::uint8_t> buffer_;
+  std::uint64_t taken_ = 0;
 };
 
 }  // namespace corvane::digest

@@ -5,7 +5,7 @@
 namespace corvane::digest {
 
 SideBySide::SideBySide(const std::vector<Algorithm>& algorithms, std::span<std::uint8_t> storage, std::size_t slots)
-    : storage_(storage), slot_size_(storage.size() / slots), counts_(slots) {
+    : storage_(storage), slot_size_(storage.size() / slots), chunks_(slots) {
   for (Algorithm algorithm : algorithms)
     lanes_.push_back(std::make_unique<Lane>(Lane{algorithm, NewHasher(algorithm)}));
   for (auto& lane : lanes_) lane->thread = std::thread([this, &lane = *lane] { Run(lane); });
@@ -25,7 +25,7 @@ void SideBySide::Stop(bool drop) {
 }
 
 std::span<std::uint8_t> SideBySide::Slot(std::uint64_t chunk) {
-  return storage_.subspan((chunk % counts_.size()) * slot_size_, slot_size_);
+  return storage_.subspan((chunk % chunks_.size()) * slot_size_, slot_size_);
 }
 
 std::uint64_t SideBySide::Slowest() const {
@@ -39,7 +39,7 @@ void SideBySide::Run(Lane& lane) {
   for (;;) {
     work_.wait(lock, [&] { return dropping_ || ending_ || lane.done < taken_; });
     if (dropping_ || lane.done == taken_) return;
-    const std::span<const std::uint8_t> chunk = Slot(lane.done).first(counts_[lane.done % counts_.size()]);
+    const std::span<const std::uint8_t> chunk = chunks_[lane.done % chunks_.size()];
     lock.unlock();
     lane.hasher->Update(chunk);
     lock.lock();
@@ -49,19 +49,41 @@ void SideBySide::Run(Lane& lane) {
   }
 }
 
+void SideBySide::WaitForRoom(std::unique_lock<std::mutex>& lock) {
+  room_.wait(lock, [&] { return taken_ - Slowest() < chunks_.size(); });
+}
+
 std::span<std::uint8_t> SideBySide::Space() {
   std::unique_lock lock(mutex_);
-  room_.wait(lock, [&] { return taken_ - Slowest() < counts_.size(); });
+  WaitForRoom(lock);
   return Slot(taken_);
+}
+
+void SideBySide::Hand(std::span<const std::uint8_t> chunk) {
+  chunks_[taken_ % chunks_.size()] = chunk;
+  ++taken_;
 }
 
 void SideBySide::Take(std::size_t count) {
   {
     std::lock_guard lock(mutex_);
-    counts_[taken_ % counts_.size()] = count;
-    ++taken_;
+    Hand(Slot(taken_).first(count));
   }
   work_.notify_all();
+}
+
+void SideBySide::Lend(std::span<const std::uint8_t> chunk) {
+  {
+    std::unique_lock lock(mutex_);
+    WaitForRoom(lock);
+    Hand(chunk);
+  }
+  work_.notify_all();
+}
+
+std::uint64_t SideBySide::Settled() {
+  std::lock_guard lock(mutex_);
+  return Slowest();
 }
 
 Digests SideBySide::Finish() {

@@ -28,6 +28,8 @@ class SideBySide final : public Feed {
 
   std::span<std::uint8_t> Space() override;
   void Take(std::size_t count) override;
+  void Lend(std::span<const std::uint8_t> chunk) override;
+  std::uint64_t Settled() override;
   Digests Finish() override;
 
  private:
@@ -41,12 +43,14 @@ class SideBySide final : public Feed {
   void Run(Lane& lane);
   std::span<std::uint8_t> Slot(std::uint64_t chunk);
   std::uint64_t Slowest() const;
+  void WaitForRoom(std::unique_lock<std::mutex>& lock);
+  void Hand(std::span<const std::uint8_t> chunk);
   void Stop(bool drop);
 
   std::vector<std::unique_ptr<Lane>> lanes_;
   std::span<std::uint8_t> storage_;
   std::size_t slot_size_;
-  std::vector<std::size_t> counts_;  // bytes in each slot
+  std::vector<std::span<const std::uint8_t>> chunks_;  // the chunk in each place of the ring
   std::mutex mutex_;
   std::condition_variable work_;  // the lanes wait for chunks
   std::condition_variable room_;  // the reader waits for a free slot

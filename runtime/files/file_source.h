@@ -26,6 +26,21 @@ enum class FileError {
   ReadError,
 };
 
+// A stretch of an open file mapped into memory: its bytes are read straight
+// from the system's cache, without a copy, as long as the window lives.
+class FileWindow {
+ public:
+  virtual ~FileWindow() = default;
+  virtual std::span<const std::uint8_t> bytes() const = 0;
+  // Whether the file was cut short under the window while it was read: the
+  // bytes past its new end then read as zeros instead of stopping the
+  // program, and whatever was digested from them is not the file's.
+  virtual bool Cut() const = 0;
+  // Brings in the pages of `part` (of bytes()) now, on the calling thread,
+  // so that the threads digesting them meet no page fault: only advice.
+  virtual void Prepare(std::span<const std::uint8_t> /*part*/) const {}
+};
+
 class FileSource {
  public:
   virtual ~FileSource() = default;
@@ -41,6 +56,10 @@ class FileSource {
   // path still names that very file: false when it was changed, or renamed
   // away and replaced, meanwhile, or when that cannot be asked.
   virtual bool Unchanged() const = 0;
+  // The `length` bytes from `offset` on (a multiple of 1 MiB) mapped into
+  // memory, or null where the system will not map the file (those of /proc,
+  // Windows' files) or has no room: the caller then reads it.
+  virtual std::unique_ptr<FileWindow> Map(std::uint64_t /*offset*/, std::size_t /*length*/) { return nullptr; }
 };
 
 using OpenedFile = std::variant<std::unique_ptr<FileSource>, FileError>;

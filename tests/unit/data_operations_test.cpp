@@ -22,6 +22,7 @@
 #include <memory>
 #include <thread>
 
+#include "runtime/digest/engine.h"
 #include "runtime/text/cp936.h"
 #include "runtime/words/messages.h"
 #include "runtime/files/absolute_path.h"
@@ -374,6 +375,36 @@ TEST_F(DataOperations, AFileReplacedWhileItIsReadHasNoDigest) {
   Write("replaced", "something else");
   Held digest(DigestTextOperation(*bytes));
   EXPECT_EQ(cp936::ToUtf8(digest->data()), messages::kChangedWhileRead);
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+// A file's bytes are kept for the check while they can be, so such a file
+// is read; one that holds more than is kept is digested from a mapping
+// and keeps nothing. Both give their digest.
+TEST_F(DataOperations, AFileIsKeptUpToItsLimitAndMappedBeyondIt) {
+  constexpr std::uint64_t kLimit = 16 << 20;
+  for (const std::uint64_t size : {kLimit, kLimit + 1}) {
+    std::string content(size, '\0');
+    for (std::uint64_t i = 0; i < size; ++i) content[i] = static_cast<char>((i * 7) >> 3);
+    const fs::path path = Write("kept " + std::to_string(size), content);
+    Held name(Value::NewText(NameOf(path)));
+    Held bytes(ReadWholeFileOperation(*name));
+    ASSERT_FALSE(bytes->IsFailure());
+    KeptBytes kept{kLimit};
+    digest::Engine engine;
+    engine.Add(JobFor(*bytes, std::vector<Algorithm>{Algorithm::Md5}, &kept));
+    engine.Wait();
+    Held digest(DigestValue(*bytes, std::move(engine.TakeFinished().front())));
+    Held expected(DigestTextOperation(*Held(Value::NewText(content))));
+    EXPECT_EQ(digest->data(), expected->data()) << size;
+    EXPECT_EQ(kept.whole, size <= kLimit) << size;
+    EXPECT_EQ(kept.bytes == content, size <= kLimit) << size;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Files on POSIX systems, opened by their path's exact bytes.
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "runtime/files/file_source.h"
+#include "runtime/files/posix/cut_guard.h"
 
 namespace corvane {
 
@@ -79,6 +81,54 @@ bool PathNames(const std::string& path, const struct stat& opened) {
   return found == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino;
 }
 
+// A window of a file mapped read-only, guarded against the file being cut
+// short under it.
+class PosixWindow final : public FileWindow {
+ public:
+  PosixWindow(void* at, std::size_t length, int guard) : at_(at), length_(length), guard_(guard) {}
+  ~PosixWindow() override {
+    cut_guard::Release(guard_);
+    ::munmap(at_, length_);
+  }
+  PosixWindow(const PosixWindow&) = delete;
+  PosixWindow& operator=(const PosixWindow&) = delete;
+
+  std::span<const std::uint8_t> bytes() const override { return {static_cast<const std::uint8_t*>(at_), length_}; }
+  bool Cut() const override { return cut_guard::Cut(guard_); }
+  void Prepare(std::span<const std::uint8_t> part) const override {
+#ifdef MADV_POPULATE_READ
+    // Fails where the system is older (before Linux 5.14) or past a new
+    // end of the file, which is then met and caught as it is digested.
+    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(part.data()) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(part.data() + part.size());
+    static_cast<void>(::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_READ));
+#else
+    static_cast<void>(part);
+#endif
+  }
+
+ private:
+  void* at_;
+  std::size_t length_;
+  int guard_;
+};
+
+std::unique_ptr<FileWindow> MapWindow(int fd, std::uint64_t offset, std::size_t length) {
+  static const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+  if (length == 0 || offset % page != 0) return nullptr;
+  void* at = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, static_cast<off_t>(offset));
+  if (at == MAP_FAILED) return nullptr;  // a file system that maps nothing (/proc), or no room
+  // Only advice: read ahead of the faults, and drop what was read first.
+  static_cast<void>(::madvise(at, length, MADV_SEQUENTIAL));
+  const int guard = cut_guard::Guard(at, length);
+  if (guard < 0) {
+    ::munmap(at, length);
+    return nullptr;
+  }
+  return std::make_unique<PosixWindow>(at, length, guard);
+}
+
 class PosixFile final : public FileSource {
  public:
   PosixFile(int fd, const struct stat& opened, std::string path) : fd_(fd), opened_(opened), path_(std::move(path)) {}
@@ -96,6 +146,10 @@ class PosixFile final : public FileSource {
   bool Unchanged() const override {
     struct stat now {};
     return ::fstat(fd_, &now) == 0 && SameState(opened_, now) && PathNames(path_, opened_);
+  }
+
+  std::unique_ptr<FileWindow> Map(std::uint64_t offset, std::size_t length) override {
+    return MapWindow(fd_, offset, length);
   }
 
  private:
