@@ -10,6 +10,14 @@ namespace corvane {
 
 // The path a UTF-8 or UTF-16 text names. On POSIX that is the text's UTF-8
 // bytes; a lone surrogate, which no UTF-8 name holds, becomes U+FFFD.
+// What separates a path's names, as the system takes them: Windows takes
+// either slash.
+#ifdef _WIN32
+inline constexpr std::u16string_view kPathSeparators = u"\\/";
+#else
+inline constexpr std::u16string_view kPathSeparators = u"/";
+#endif
+
 std::filesystem::path PathOf(std::string_view utf8);
 std::filesystem::path PathOf(std::u16string_view text);
 

@@ -1,17 +1,12 @@
 #include "runtime/words/window_words.h"
 
+#include "runtime/text/path_text.h"
 #include "runtime/text/unicode.h"
 #include "runtime/words/messages.h"
 
 namespace corvane::words {
 
 namespace {
-
-#ifdef _WIN32
-constexpr std::u16string_view kSeparators = u"\\/";
-#else
-constexpr std::u16string_view kSeparators = u"/";
-#endif
 
 std::string OfferName(Offer offer) {
   switch (offer) {
@@ -29,7 +24,7 @@ std::string ProgressText(std::uint64_t done, std::uint64_t expected) {
 }
 
 std::u16string ChosenFileSaid(std::u16string_view chosen) {
-  const std::size_t slash = chosen.find_last_of(kSeparators);
+  const std::size_t slash = chosen.find_last_of(kPathSeparators);
   const std::u16string said = unicode::Utf8ToUtf16(messages::kChosenFile);
   if (slash == std::u16string_view::npos || slash + 1 == chosen.size()) return said + std::u16string(chosen);
   const std::u16string folder(chosen.substr(0, slash == 0 ? 1 : slash));

@@ -7,11 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <grp.h>
 #include <openssl/evp.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 
 #include <climits>
 #include <cstdlib>
@@ -26,6 +24,7 @@
 #include "runtime/text/cp936.h"
 #include "runtime/words/messages.h"
 #include "runtime/files/absolute_path.h"
+#include "tests/as_ordinary_user.h"
 #include "tests/scripted_files.h"
 
 namespace corvane {
@@ -175,27 +174,11 @@ TEST_F(DataOperations, ABareNameUnderAWorkingFolderDeeperThanThePathLimitIsRead)
   EXPECT_EQ(cp936::ToUtf8(digest->data()), "900150983cd24fb0d6963f7d28e17f72");
 }
 
-// Root reads every file: as root, the case runs in a child process that
-// has become the unprivileged user "nobody" first.
 TEST_F(DataOperations, AFileWithoutReadPermissionGivesItsCause) {
   const fs::path path = Write("locked", "abc");
   fs::permissions(path, fs::perms::none);
-  const auto check = [&] { return DigestOfFile(NameOf(path)) == Failure(messages::kNoPermission); };
-  if (::geteuid() != 0) {
-    EXPECT_TRUE(check());
-    return;
-  }
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
-    ::_exit(!dropped ? 2 : check() ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_NE(WEXITSTATUS(status), 2) << "could not become an ordinary user";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "an ordinary user was not told that the file cannot be read";
+  EXPECT_TRUE(testing::AsOrdinaryUser([&] { return DigestOfFile(NameOf(path)) == Failure(messages::kNoPermission); }))
+      << "an ordinary user was not told that the file cannot be read";
 }
 
 TEST_F(DataOperations, ASocketIsNotAFile) {

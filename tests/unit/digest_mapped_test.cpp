@@ -21,6 +21,7 @@
 #include "runtime/digest/engine.h"
 #include "runtime/digest/mapped_windows.h"
 #include "runtime/digest/read_input.h"
+#include "tests/unit/digest_oracle.h"
 
 namespace corvane::digest {
 namespace {
@@ -31,29 +32,7 @@ using namespace std::chrono_literals;
 constexpr std::uint64_t kMiB = 1 << 20;
 constexpr Algorithm kBoth[] = {Algorithm::Md5, Algorithm::Sha512};
 
-Digests OracleDigests(std::string_view bytes) {
-  Digests digests;
-  for (const auto& [algorithm, md] : {std::pair{Algorithm::Md5, EVP_md5()}, std::pair{Algorithm::Sha512, EVP_sha512()}}) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &size, md, nullptr);
-    static const char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < size; ++i) hex += {kHex[digest[i] >> 4], kHex[digest[i] & 15]};
-    digests[algorithm] = hex;
-  }
-  return digests;
-}
-
-std::string RandomBytes(std::uint64_t size) {
-  std::mt19937_64 random(size);
-  std::string bytes(size, '\0');
-  for (std::uint64_t i = 0; i < size; i += 8) {
-    const std::uint64_t word = random();
-    std::memcpy(bytes.data() + i, &word, std::min<std::uint64_t>(8, size - i));
-  }
-  return bytes;
-}
+Digests OracleDigests(std::string_view bytes) { return OpenSslDigests(bytes, {std::begin(kBoth), std::end(kBoth)}); }
 
 // A real file, opened by the file layer, whose mappings the test sees: it
 // may refuse them from a given window on, and runs `on_map` with each

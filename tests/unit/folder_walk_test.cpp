@@ -5,15 +5,15 @@
 #include "runtime/files/folder_walk.h"
 
 #include <gtest/gtest.h>
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/as_ordinary_user.h"
 
 namespace corvane {
 namespace {
@@ -90,8 +90,6 @@ TEST_F(FolderWalk, StopsWhenCancelled) {
   EXPECT_LT(WalkFolder(Walked(), &cancel).size(), 10u);
 }
 
-// Root lists every folder: as root, the case runs in a child process that
-// has become the unprivileged user "nobody" first.
 TEST_F(FolderWalk, AFolderThatCannotBeListedIsNamedWithWhy) {
   Write("open.txt", "o");
   Write("closed/hidden.txt", "h");
@@ -105,21 +103,7 @@ TEST_F(FolderWalk, AFolderThatCannotBeListedIsNamedWithWhy) {
            walked[0].error == FileError::NoPermission && walked[1].relative == "open.txt" &&
            walked[1].skip == Skip::None;
   };
-  if (::geteuid() != 0) {
-    EXPECT_TRUE(check());
-    return;
-  }
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
-    ::_exit(!dropped ? 2 : check() ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_NE(WEXITSTATUS(status), 2) << "could not become an ordinary user";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "an unlistable folder was not named with its cause";
+  EXPECT_TRUE(testing::AsOrdinaryUser(check)) << "an unlistable folder was not named with its cause";
 }
 
 }  // namespace
