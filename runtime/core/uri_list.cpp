@@ -3,18 +3,12 @@
 #include <optional>
 
 #include "runtime/words/messages.h"
+#include "runtime/text/hex_digit.h"
 #include "runtime/text/path_text.h"
 
 namespace corvane {
 
 namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // The bytes a URI's path spells. A NUL would cut the name short, and so
 // name another file: such a path is refused, never shortened.
@@ -25,8 +19,8 @@ std::optional<std::string> Unescaped(std::string_view path, const char** refusal
       bytes += path[i];
       continue;
     }
-    const int high = i + 2 < path.size() ? HexValue(path[i + 1]) : -1;
-    const int low = high < 0 ? -1 : HexValue(path[i + 2]);
+    const int high = i + 2 < path.size() ? HexDigitValue(path[i + 1]) : -1;
+    const int low = high < 0 ? -1 : HexDigitValue(path[i + 2]);
     if (low < 0) return *refusal = messages::kDropNotLocal, std::nullopt;
     const char byte = static_cast<char>(high << 4 | low);
     if (byte == '\0') return *refusal = messages::kDropBadName, std::nullopt;

@@ -2,22 +2,17 @@
 
 #include <cstring>
 
+#include "runtime/text/hex_digit.h"
+
 namespace corvane::verify {
 
 namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // Hexadecimal digits into `bytes`; false for another character or length.
 bool FromHex(std::string_view hex, char* bytes, std::size_t size) {
   if (hex.size() != 2 * size) return false;
   for (std::size_t i = 0; i < size; ++i) {
-    const int high = HexValue(hex[2 * i]), low = HexValue(hex[2 * i + 1]);
+    const int high = HexDigitValue(hex[2 * i]), low = HexDigitValue(hex[2 * i + 1]);
     if (high < 0 || low < 0) return false;
     bytes[i] = static_cast<char>(high << 4 | low);
   }

@@ -12,6 +12,7 @@
 #include "runtime/win32/input_filter.h"
 #include "runtime/win32/scaling.h"
 #include "runtime/win32/system_function.h"
+#include "runtime/win32/window_builder.h"
 
 namespace corvane::win32 {
 
@@ -27,18 +28,6 @@ constexpr UINT_PTR kTickTimer = 1;
 constexpr int ChildId(int index) { return 100 + index; }
 // How many rows show when the window opens.
 constexpr int kRowsOnShow = 16;
-
-void RegisterListClass(WNDPROC procedure) {
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = procedure;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  window_class.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(129));
-  window_class.lpszClassName = kListWindowClass;
-  RegisterClassExW(&window_class);
-}
 
 HWND Child(const wchar_t* control_class, DWORD style, DWORD ex_style, HWND parent, int index) {
   return CreateWindowExW(ex_style, control_class, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
@@ -87,7 +76,7 @@ Win32ListWindow::~Win32ListWindow() {
 void Win32ListWindow::Create() {
   const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&classes);
-  RegisterListClass(&Procedure);  // fails harmlessly once registered
+  RegisterWindowClass(kListWindowClass, &Procedure);
   CreateWindowExW(0, kListWindowClass, Wide(look_.title).c_str(), kListFrame, CW_USEDEFAULT, CW_USEDEFAULT,
                   CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!hwnd_) return;

@@ -39,7 +39,7 @@ ControlClass ClassOf(TypeCode type) {
 
 }  // namespace
 
-HWND CreateFormWindow(const Form& form, WNDPROC procedure, void* owner) {
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure) {
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
   window_class.lpfnWndProc = procedure;
@@ -47,8 +47,12 @@ HWND CreateFormWindow(const Form& form, WNDPROC procedure, void* owner) {
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   window_class.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(129));
-  window_class.lpszClassName = kWindowClass;
-  RegisterClassExW(&window_class);  // fails harmlessly once registered
+  window_class.lpszClassName = name;
+  RegisterClassExW(&window_class);
+}
+
+HWND CreateFormWindow(const Form& form, WNDPROC procedure, void* owner) {
+  RegisterWindowClass(kWindowClass, procedure);
 
   const FormEntry& own = form.window();
   RECT frame{0, 0, own.width, own.height};

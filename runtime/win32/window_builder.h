@@ -18,6 +18,9 @@ inline constexpr DWORD kWindowFrame = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | 
 // Creates the window, sized so that its client area has the form's size
 // (LayOut then scales it to the window's DPI and font).
 HWND CreateFormWindow(const Form& form, WNDPROC procedure, void* owner);
+// Registers a top-level window class of the program: its icon, the dialog
+// colour behind it, the arrow. Fails harmlessly once registered.
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure);
 
 // Creates the form's controls in `reading_order` (the form's indices, as
 // they read on screen), which Tab then follows, and hands each to `created`
