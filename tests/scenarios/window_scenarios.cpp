@@ -639,7 +639,7 @@ void ATextWhoseUtf8DigestWasExpectedSaysSo(WindowDriver& w) {
   EXPECT_TRUE(Mentions(w.Tooltip("编辑框2"), "UTF-8"));
 }
 
-// The Parts digest the dialog's file name in file mode, whatever the input
+// The handlers digest the dialog's file name in file mode, whatever the input
 // box shows: the tooltip says so.
 void AfterACancelledDialogTheTooltipNamesTheFileDigested(WindowDriver& w) {
   const std::u16string file = w.WriteFile(u"earlier.txt", "abc");
