@@ -17,16 +17,6 @@
 namespace corvane::testing {
 namespace {
 
-WPARAM VirtualKey(Key key) {
-  switch (key) {
-    case Key::Enter: return VK_RETURN;
-    case Key::Space: return VK_SPACE;
-    case Key::Escape: return VK_ESCAPE;
-    case Key::Help: return VK_F1;
-  }
-  return 0;
-}
-
 class Win32ListDriver final : public ListDriver {
  public:
   Win32ListDriver(win32::Win32Adapter& adapter, std::uint32_t id) : adapter_(adapter), id_(id) {}

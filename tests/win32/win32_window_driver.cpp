@@ -21,16 +21,6 @@
 namespace corvane::testing {
 namespace {
 
-WPARAM VirtualKey(Key key) {
-  switch (key) {
-    case Key::Enter: return VK_RETURN;
-    case Key::Space: return VK_SPACE;
-    case Key::Escape: return VK_ESCAPE;
-    case Key::Help: return VK_F1;
-  }
-  return 0;
-}
-
 void PutOnClipboard(HWND owner, std::u16string_view text) {
   ASSERT_TRUE(OpenClipboard(owner));
   EmptyClipboard();
