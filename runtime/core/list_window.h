@@ -8,7 +8,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +20,8 @@ namespace corvane {
 enum class Key;
 
 // The buttons under the rows, left to right.
-enum class ListButton { Stop, ProblemsFirst, Copy };
-inline constexpr std::size_t kListButtons = 3;
+enum class ListButton { Stop, ProblemsFirst, Copy, Save };
+inline constexpr std::size_t kListButtons = 4;
 
 // A column: its header, and how many average characters wide it starts.
 struct ListColumn {
@@ -32,7 +34,23 @@ struct ListWindowLook {
   std::u16string title;                 // the list's name
   std::u16string rows_name;             // what a screen reader calls the rows' view
   std::vector<ListColumn> columns;      // left to right
-  std::vector<std::u16string> buttons;  // captions, by ListButton, with their access keys ("停止(&S)")
+  // Captions, by ListButton, with their access keys ("停止(&S)"); a window
+  // has no button whose caption is empty (a checksum list's has no Save).
+  std::vector<std::u16string> buttons;
+  // A drop-down list before the buttons, with its label ("算法(&A)："), one
+  // entry each (the algorithms a list of files can be digested in); the
+  // window has none when `choices` is empty.
+  std::u16string choice_label;
+  std::vector<std::u16string> choices;
+  std::size_t chosen = 0;
+};
+
+// What the system's save dialog is asked.
+struct SaveQuestion {
+  std::u16string title;
+  std::filesystem::path folder;  // where it opens
+  std::u16string name;           // the file name it offers
+  std::u16string filter;         // the one entry of its type list, as "校验清单 (*)"
 };
 
 // What the user does in a list window, as the binding reports it.
@@ -43,6 +61,8 @@ class ListWindowEvents {
   // counted from the top; column: by the look's columns).
   virtual std::u16string Cell(std::size_t row, std::size_t column) = 0;
   virtual void Pressed(ListButton button) = 0;
+  // The user picked the drop-down's entry `choice` (by the look's choices).
+  virtual void Chose(std::size_t choice) = 0;
   // A key pressed anywhere in the window: whether the core took it.
   virtual bool KeyPressed(Key key) = 0;
   // The user asks to copy (Ctrl+C in the rows): the core answers with
@@ -71,6 +91,9 @@ class ListWindow {
   // The rows selected, counted from the top as on show, in order.
   virtual std::vector<std::size_t> SelectedRows() const = 0;
   virtual void PutOnClipboard(std::u16string_view text) = 0;
+  // The system's save dialog, modal to this window, with the overwrite
+  // question its system asks: the path chosen, or none when cancelled.
+  virtual std::optional<std::filesystem::path> AskSavePath(const SaveQuestion& question) = 0;
   // Tick every `every` until StopTicks, from the window's event loop.
   virtual void StartTicks(std::chrono::milliseconds every) = 0;
   virtual void StopTicks() = 0;

@@ -28,8 +28,17 @@ class ListDriver {
   virtual std::u16string Progress() const = 0;
   virtual std::u16string ButtonCaption(ListButton button) const = 0;
   virtual bool ButtonEnabled(ListButton button) const = 0;
+  // Whether the window has the button at all.
+  virtual bool ButtonShown(ListButton button) const = 0;
   // A click on the button, as the mouse makes it.
   virtual void Press(ListButton button) = 0;
+  // The drop-down's label and entries as shown (none: the window has none),
+  // the entry shown as chosen, and the user picking entry `choice` with the
+  // keyboard, as a user does.
+  virtual std::u16string ChoiceLabel() const = 0;
+  virtual std::vector<std::u16string> Choices() const = 0;
+  virtual std::size_t Chosen() const = 0;
+  virtual void Choose(std::size_t choice) = 0;
   // A key pressed while the rows have the focus.
   virtual void PressKey(Key key) = 0;
   // The user selects these rows (counted from the top) and presses Ctrl+C.
