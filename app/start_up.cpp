@@ -38,7 +38,7 @@ std::optional<int> AnswerOnConsole(const CommandLine& line) {
 void GiveToWindow(const CommandLine& line, StartRequests& runtime) {
   switch (line.action) {
     case CommandLine::Action::Run:
-      if (line.file) runtime.SetStartFile(AbsolutePath(*line.file));
+      if (line.file) runtime.SetStartFiles({AbsolutePath(*line.file)});
       break;
     case CommandLine::Action::Help: runtime.SetStartMessage(OneLine(UsageText()), false); break;
     case CommandLine::Action::Version: runtime.SetStartMessage(OneLine(VersionText()), false); break;
