@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -15,8 +16,9 @@ class Integrations;  // runtime/shell/integrations.h
 class StartRequests {
  public:
   virtual ~StartRequests() = default;
-  // Opened as if it had been dropped on the window. `path` is absolute.
-  virtual void SetStartFile(std::filesystem::path path) = 0;
+  // Opened as if they had been dropped on the window: one file in the main
+  // window, several or a folder in a list. `paths` are absolute.
+  virtual void SetStartFiles(std::vector<std::filesystem::path> paths) = 0;
   // UTF-8; a mistake at start is a failure.
   virtual void SetStartMessage(std::string utf8, bool failure) = 0;
   virtual void SetIntegrations(std::unique_ptr<Integrations> integrations) = 0;

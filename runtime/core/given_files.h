@@ -25,6 +25,9 @@ class GivenFiles {
   // A file given at start: once the window is loaded, it is opened as if
   // it had been dropped on it. `path` is absolute.
   void SetStartFile(std::filesystem::path path) { start_file_ = std::move(path); }
+  void SetStartFiles(std::vector<std::filesystem::path> paths) {
+    if (paths.size() == 1) start_file_ = std::move(paths.front());
+  }
   // A message for the user once the window is loaded (a mistake at start
   // is a failure).
   void SetStartMessage(std::string utf8, bool failure) {

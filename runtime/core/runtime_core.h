@@ -69,7 +69,7 @@ class RuntimeCore final : public Runtime, public AdapterEvents, public StartRequ
   void WindowMenuChosen(std::uint32_t window, std::size_t item) override { menu_.Chosen(window, item); }
 
   // What the program asks for at start (runtime/start.h).
-  void SetStartFile(std::filesystem::path path) override { given_.SetStartFile(std::move(path)); }
+  void SetStartFiles(std::vector<std::filesystem::path> paths) override { given_.SetStartFiles(std::move(paths)); }
   void SetStartMessage(std::string utf8, bool failure) override { given_.SetStartMessage(std::move(utf8), failure); }
   void SetIntegrations(std::unique_ptr<Integrations> integrations) override {
     menu_.SetIntegrations(std::move(integrations));

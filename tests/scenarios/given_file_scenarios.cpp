@@ -48,7 +48,7 @@ std::unique_ptr<SlowDigest> given_at_start;
 void StartWithASlowFile(WindowDriver& w) {
   given_at_start = std::make_unique<SlowDigest>();
   UseSlowOpener(w, *given_at_start);
-  w.core().SetStartFile(u"/scripted/slow file");
+  w.core().SetStartFiles({u"/scripted/slow file"});
   EscMeanwhile(w, *given_at_start);
 }
 

@@ -114,7 +114,7 @@ std::string given_content;
 void GiveEveryOutcomeAtStart(WindowDriver& w) {
   UseLockedFile(w);
   given_content = WriteEveryOutcome(w);
-  w.core().SetStartFile(fs::path(WriteList(w, given_content)));
+  w.core().SetStartFiles({fs::path(WriteList(w, given_content))});
 }
 void GivenAtStart(WindowDriver& w) { ExpectEveryOutcome(w, given_content); }
 

@@ -742,7 +742,7 @@ void StartedWithAFileShowsItsDigestCheckedAgainstItsList(WindowDriver& w) {
 void StartWithAListedFile(WindowDriver& w) {
   const std::u16string file = w.WriteFile(u"下载.iso", "abc");
   w.WriteFile(u"下载.iso.md5", kAbcHex + "\n");
-  w.core().SetStartFile(file);
+  w.core().SetStartFiles({file});
 }
 
 void StartedWithAMissingFileSaysSo(WindowDriver& w) {
@@ -750,13 +750,13 @@ void StartedWithAMissingFileSaysSo(WindowDriver& w) {
   EXPECT_TRUE(w.InFailureColour("编辑框2"));
 }
 
-void StartWithAMissingFile(WindowDriver& w) { w.core().SetStartFile(w.ScratchFolder() + u"/missing.iso"); }
+void StartWithAMissingFile(WindowDriver& w) { w.core().SetStartFiles({w.ScratchFolder() + u"/missing.iso"}); }
 
 // Where no console takes it (the Windows program), a mistake on the
 // command line is said in the window.
 void StartedWithAMistakeSaysItInTheWindow(WindowDriver& w) {
   EXPECT_TRUE(Mentions(w.Text("编辑框2"), "未知的选项：--bogus"));
-  EXPECT_TRUE(Mentions(w.Text("编辑框2"), "用法：corvane [文件]"));
+  EXPECT_TRUE(Mentions(w.Text("编辑框2"), "用法：corvane [文件或文件夹]..."));
   EXPECT_TRUE(w.InFailureColour("编辑框2"));
   EXPECT_TRUE(w.Checked("单选框1")) << "nothing else changes";
 }
@@ -787,7 +787,7 @@ void StartedWithAFolderSaysSoInItsOwnWords(WindowDriver& w) {
   EXPECT_TRUE(w.Checked("单选框1"));
 }
 
-void StartWithAFolder(WindowDriver& w) { w.core().SetStartFile(std::filesystem::path(w.ScratchFolder())); }
+void StartWithAFolder(WindowDriver& w) { w.core().SetStartFiles({std::filesystem::path(w.ScratchFolder())}); }
 
 // ---- The keyboard's first keys, and the focus
 
