@@ -2,8 +2,10 @@
 # The file managers' "用 Corvane 计算 MD5", each from the file the package
 # installs and read as its file manager reads it: Dolphin's service menu,
 # Nemo's action and the nautilus-python extension. Each is valid for its
-# file manager, and its command, run on a file whose name has spaces and
-# Chinese in it, opens the built program showing that file's digest.
+# file manager; its command, run on a file whose name has spaces and
+# Chinese in it, opens the built program showing that file's digest; and
+# several files and a folder selected together go to one process, in the
+# order of the selection.
 #   file_manager_actions.sh PROGRAM PACKAGING_SOURCE_DIR
 source "$(dirname "$0")/../e2e/x11.sh"
 source "$(dirname "$0")/../e2e/main_window.sh"
@@ -13,6 +15,10 @@ actions=$2/file-managers
 make_scratch
 file="$scratch/下载 文件 (1).iso"
 head -c 100000 /dev/urandom > "$file"
+second="$scratch/第二 个.bin"
+folder="$scratch/一个 文件夹"
+printf 'second' > "$second"
+mkdir "$folder"
 digest=$(md5sum < "$file" | cut -d' ' -f1)
 start_display
 
@@ -37,18 +43,27 @@ menu=$actions/dolphin.desktop
 errors=$(desktop-file-validate "$menu" 2>&1 | grep -v 'but the type is "Service"' || true)
 [ -z "$errors" ] || fail "the Dolphin service menu: $errors"
 exec_line=$(awk '/^\[Desktop Action checksum\]/ { on = 1 } on && /^Exec=/ { sub(/^Exec=/, ""); print; exit }' "$menu")
-[ "$exec_line" = "corvane %f" ] || fail "Dolphin's action runs: $exec_line"
+[ "$exec_line" = "corvane %F" ] || fail "Dolphin's action runs: $exec_line"
+grep -q '^X-KDE-RequiredNumberOfUrls=' "$menu" && fail "the Dolphin action is offered for one file only"
+grep -qx 'MimeType=application/octet-stream;inode/directory;' "$menu" || fail "the Dolphin action is not offered for folders"
 run_and_check "Dolphin's action" corvane "$file"
 
 # Nemo: %F is the selected file's path, in double quotes (Quote=double),
 # and the line is split as a shell splits it.
 action=$actions/corvane.nemo_action
-grep -qx 'Selection=s' "$action" || fail "the Nemo action is not for one file"
+grep -qx 'Selection=notnone' "$action" || fail "the Nemo action is not for any number of files"
+grep -qx 'Extensions=any;' "$action" || fail "the Nemo action is not offered for folders"
 grep -qx 'Quote=double' "$action" || fail "the Nemo action does not quote the path"
 exec_line=$(sed -n 's/^Exec=//p' "$action")
 eval "words=(${exec_line//%F/\"$file\"})"
 run_and_check "Nemo's action" "${words[@]}"
+# Nemo puts every selected path, each quoted, in the place of %F.
+eval "words=(${exec_line//%F/\"$file\" \"$second\" \"$folder\"})"
+expect_eq "$(printf '%s|' "${words[@]}")" "corvane|$file|$second|$folder|" "Nemo's command for three selected items"
 
 # Nautilus: the extension, loaded with Nautilus stood in for.
 mapfile -d '' words < <(/usr/bin/python3 "$(dirname "$0")/nautilus_command.py" "$actions/nautilus.py" "$file")
 run_and_check "Nautilus's menu item" "${words[@]}"
+mapfile -d '' words < <(/usr/bin/python3 "$(dirname "$0")/nautilus_command.py" "$actions/nautilus.py" \
+  "$file" "$second" "$folder")
+expect_eq "$(printf '%s|' "${words[@]}")" "corvane|$file|$second|$folder|" "Nautilus's command for three selected items"
