@@ -16,8 +16,8 @@ class Integrations;  // runtime/shell/integrations.h
 class StartRequests {
  public:
   virtual ~StartRequests() = default;
-  // Opened as if they had been dropped on the window: one file in the main
-  // window, several or a folder in a list. `paths` are absolute.
+  // Opened as if they had been dropped on the window together. `paths` are
+  // absolute.
   virtual void SetStartFiles(std::vector<std::filesystem::path> paths) = 0;
   // UTF-8; a mistake at start is a failure.
   virtual void SetStartMessage(std::string utf8, bool failure) = 0;

@@ -85,6 +85,13 @@ class FakeListWindow final : public ListWindow {
   void Announce(std::u16string_view text) override { list_->announced.emplace_back(text); }
   std::vector<std::size_t> SelectedRows() const override { return list_->selected; }
   void PutOnClipboard(std::u16string_view text) override { list_->clipboard = std::u16string(text); }
+  std::optional<std::filesystem::path> AskSavePath(const SaveQuestion& question) override {
+    list_->save_questions.push_back(question);
+    if (list_->save_answers.empty()) return std::nullopt;
+    std::optional<std::filesystem::path> answer = list_->save_answers.front();
+    list_->save_answers.erase(list_->save_answers.begin());
+    return answer;
+  }
   void StartTicks(std::chrono::milliseconds every) override { list_->ticks = every; }
   void StopTicks() override { list_->ticks.reset(); }
 

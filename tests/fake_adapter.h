@@ -27,7 +27,10 @@ struct FakeList {
   std::u16string summary, progress;
   bool failure = false;
   std::u16string captions[kListButtons];
-  bool enabled[kListButtons] = {true, true, true};
+  bool enabled[kListButtons] = {true, true, true, true};
+  // The save dialog: what it was asked, and its answers to come (none left: a cancel).
+  std::vector<SaveQuestion> save_questions;
+  std::vector<std::optional<std::filesystem::path>> save_answers;
   std::vector<std::u16string> announced;
   std::vector<std::size_t> selected;
   std::optional<std::u16string> clipboard;

@@ -11,25 +11,27 @@ namespace corvane {
 
 void GivenFiles::Start(std::uint32_t window) {
   if (!start_message_.empty()) host_.ShowMessage(window, std::exchange(start_message_, {}).c_str(), start_failure_);
-  if (const auto file = std::exchange(start_file_, std::nullopt)) {
-    Open(window, *file, Given::CommandLine);
-    const auto box = host_.ResultBox(window);
-    if (box && adapter_.IsOpen(window)) adapter_.SetFocus(*box);  // where the verdict is
-  }
+  const std::vector<std::filesystem::path> files = std::exchange(start_files_, {});
+  if (files.empty()) return;
+  Open(window, files);
+  const auto box = host_.ResultBox(window);
+  if (files.size() == 1 && box && adapter_.IsOpen(window)) adapter_.SetFocus(*box);  // where the verdict is
 }
 
-// The drop is answered at once; the file is opened once the program that
-// dropped it has been told, not while it waits for the whole digest.
+// The drop is answered at once; the files are opened once the program that
+// dropped them has been told, not while it waits for the whole digest.
 void GivenFiles::Dropped(std::uint32_t window, const std::vector<std::filesystem::path>& paths) {
-  if (run_.busy() || !host_.FormOf(window)) return;
-  if (paths.size() != 1) return host_.ShowMessage(window, messages::kDropOneFile, true);
-  adapter_.Post(window, [this, window, path = paths.front()] {
-    if (!run_.busy() && adapter_.IsOpen(window)) Open(window, path, Given::Drop);
+  if (paths.empty() || !host_.FormOf(window)) return;
+  // One file goes to the main window, which takes none while it digests;
+  // several go to a window of their own.
+  if (paths.size() == 1 && run_.busy()) return;
+  adapter_.Post(window, [this, window, paths] {
+    if (adapter_.IsOpen(window) && !(paths.size() == 1 && run_.busy())) Open(window, paths);
   });
 }
 
 void GivenFiles::DroppedUris(std::uint32_t window, std::string_view uri_list) {
-  if (run_.busy() || !host_.FormOf(window)) return;
+  if (!host_.FormOf(window)) return;
   const DroppedFiles dropped = ParseUriList(uri_list);
   if (dropped.refusal) return host_.ShowMessage(window, dropped.refusal, true);
   std::vector<std::filesystem::path> paths;
@@ -43,16 +45,21 @@ void GivenFiles::DroppedUris(std::uint32_t window, std::string_view uri_list) {
   Dropped(window, paths);
 }
 
+// One file is digested in the main window; several, or a folder, each
+// file with its digest in a list window.
+void GivenFiles::Open(std::uint32_t window, const std::vector<std::filesystem::path>& paths) {
+  std::error_code error;
+  if (paths.size() > 1 || std::filesystem::is_directory(paths.front(), error)) return lists_.OpenFiles(paths);
+  OpenOne(window, paths.front());
+}
+
 // As the user would: choose the file through the form's file choice, with
 // the dialog answered by the path, then press the enter button.
-void GivenFiles::Open(std::uint32_t window, const std::filesystem::path& path, Given how) {
+void GivenFiles::OpenOne(std::uint32_t window, const std::filesystem::path& path) {
   const Form& form = *host_.FormOf(window);
   const auto choice = host_.Named(window, form.file_choice);
   const auto enter = host_.Named(window, form.enter_button);
   if (!choice || !enter) return;
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error))
-    return host_.ShowMessage(window, how == Given::Drop ? messages::kDropFolder : messages::kGivenFolder, true);
   bool chosen = false;
   {
     const DialogNames::Answer answer(dialogs_, path);

@@ -24,10 +24,18 @@ void ListWindows::Open(const std::filesystem::path& list) {
   // Windows closed by the user are let go here, not inside their own events.
   std::erase_if(views_, [](const std::unique_ptr<ListView>& view) { return !view->open(); });
   for (const std::unique_ptr<ListView>& view : views_)
-    if (view->list() == list) return view->Restart();
+    if (!view->list().empty() && view->list() == list) return view->Restart();
   verify::ListRun::Options options;
   options.open = open_;
   auto view = std::make_unique<ListView>(adapter_, list, std::move(options));
+  if (view->open()) views_.push_back(std::move(view));
+}
+
+void ListWindows::OpenFiles(const std::vector<std::filesystem::path>& paths) {
+  std::erase_if(views_, [](const std::unique_ptr<ListView>& view) { return !view->open(); });
+  verify::ListRun::Options options;
+  options.open = open_;
+  auto view = std::make_unique<ListView>(adapter_, paths, std::move(options), ask_save_);
   if (view->open()) views_.push_back(std::move(view));
 }
 

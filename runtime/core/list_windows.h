@@ -26,12 +26,18 @@ class ListWindows {
   void Shown(const DigestMade& made);
   // Opens the window of the list at `list`, or runs it again in its own.
   void Open(const std::filesystem::path& list);
+  // Opens a window that digests the files given (absolute paths) and every
+  // file under the folders given.
+  void OpenFiles(const std::vector<std::filesystem::path>& paths);
+  // What stands in for the system's save dialog (tests script it).
+  void SetSaveChooser(SaveChooser chooser) { ask_save_ = std::move(chooser); }
   // The windows open, oldest first.
   std::vector<ListView*> Windows() const;
 
  private:
   Adapter& adapter_;
   const FileOpener& open_;
+  SaveChooser ask_save_;
   std::vector<std::unique_ptr<ListView>> views_;
 };
 

@@ -14,7 +14,7 @@ RuntimeCore::RuntimeCore(std::span<const Form* const> forms, Adapter& adapter)
       inputs_(host_, adapter, run_),
       shown_(host_, adapter, inputs_, dialogs_),
       checked_(host_, run_, inputs_),
-      given_(host_, adapter, run_, dialogs_),
+      given_(host_, adapter, run_, dialogs_, lists_),
       menu_(host_, adapter, run_) {
   host_.SetHooks({
       .program_wrote =

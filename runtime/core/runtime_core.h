@@ -77,6 +77,8 @@ class RuntimeCore final : public Runtime, public AdapterEvents, public StartRequ
 
   // What stands in for the system's file dialog (tests script it).
   void SetFileChooser(FileChooser chooser) { dialogs_.SetChooser(std::move(chooser)); }
+  // What stands in for the system's save dialog (tests script it).
+  void SetSaveChooser(SaveChooser chooser) { lists_.SetSaveChooser(std::move(chooser)); }
   // What opens a file to be read (tests put scripted sources here).
   void SetFileOpener(FileOpener opener) { open_ = std::move(opener); }
   // What ends the process (tests catch it).

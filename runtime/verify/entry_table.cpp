@@ -46,9 +46,23 @@ void EntryTable::Add(const ListEntry& listed) {
   entries_.push_back(entry);
 }
 
+void EntryTable::AddGiven(std::string_view name, Algorithm algorithm, std::optional<std::uint64_t> size,
+                          Status status, std::uint8_t reason) {
+  Entry entry;
+  entry.name = names_.Add(name);
+  entry.name_size = static_cast<std::uint32_t>(name.size());
+  entry.algorithm = static_cast<std::uint8_t>(algorithm);
+  entry.digests = digests_.Reserve(ByteLengthOf(algorithm));
+  entry.size = size.value_or(Entry::kUnknownSize);
+  entry.status = status;
+  entry.reason = reason;
+  entry.flags = Entry::kGiven | Entry::kFirst;
+  entries_.push_back(entry);
+}
+
 std::string_view EntryTable::expected(const Entry& entry) const {
   const std::optional<Algorithm> algorithm = entry.algorithm_value();
-  if (!algorithm) return {};
+  if (!algorithm || entry.Has(Entry::kGiven)) return {};
   return {digests_.At(entry.digests), ByteLengthOf(*algorithm)};
 }
 
@@ -56,9 +70,9 @@ bool EntryTable::SetComputed(Entry& entry, std::string_view hex) {
   const std::optional<Algorithm> algorithm = entry.algorithm_value();
   if (!algorithm) return false;
   const std::size_t size = ByteLengthOf(*algorithm);
-  char* computed = digests_.At(entry.digests) + size;
+  char* computed = digests_.At(entry.digests) + (entry.Has(Entry::kGiven) ? 0 : size);
   if (!FromHex(hex, computed, size)) return false;
-  return std::memcmp(computed, digests_.At(entry.digests), size) == 0;
+  return !entry.Has(Entry::kGiven) && std::memcmp(computed, digests_.At(entry.digests), size) == 0;
 }
 
 Row EntryTable::RowOf(std::size_t index) const {
@@ -73,12 +87,15 @@ Row EntryTable::RowOf(std::size_t index) const {
     case Status::Unreadable: row.file_error = static_cast<FileError>(entry.reason); break;
     case Status::Malformed: row.fault = static_cast<LineFault>(entry.reason); break;
     case Status::Refused: row.refusal = static_cast<Refusal>(entry.reason); break;
+    case Status::Skipped: row.skip = static_cast<WalkedFile::Skip>(entry.reason); break;
     default: break;
   }
   row.outside = entry.Has(Entry::kOutside);
   row.through_link = entry.Has(Entry::kThroughLink);
   if (entry.size != Entry::kUnknownSize) row.size = entry.size;
-  if (row.algorithm) {
+  if (row.algorithm && entry.Has(Entry::kGiven)) {
+    if (entry.status == Status::Computed) row.computed = ToHex({digests_.At(entry.digests), ByteLengthOf(*row.algorithm)});
+  } else if (row.algorithm) {
     const std::string_view bytes = expected(entry);
     row.expected = ToHex(bytes);
     if (entry.status == Status::Match || entry.status == Status::Mismatch)

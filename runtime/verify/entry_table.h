@@ -39,6 +39,7 @@ struct Entry {
   static constexpr std::uint8_t kFirst = 4;        // the first entry of its file: its file's job
   static constexpr std::uint8_t kFound = 8;        // its file is there (looked at)
   static constexpr std::uint8_t kAbsent = 16;      // its file is not
+  static constexpr std::uint8_t kGiven = 32;       // given, not listed: its digests hold the computed one only
 
   bool Has(std::uint8_t flag) const { return flags & flag; }
   std::optional<Algorithm> algorithm_value() const {
@@ -50,6 +51,11 @@ struct Entry {
 class EntryTable {
  public:
   void Add(const ListEntry& listed);
+  // A file given to be digested in `algorithm`, with nothing to compare
+  // against: `status` Pending (with its size looked at) or settled already
+  // (Skipped, Missing, Unreadable with `reason`).
+  void AddGiven(std::string_view name, Algorithm algorithm, std::optional<std::uint64_t> size, Status status,
+                std::uint8_t reason = 0);
   std::size_t size() const { return entries_.size(); }
   Entry& operator[](std::size_t index) { return entries_[index]; }
   const Entry& operator[](std::size_t index) const { return entries_[index]; }
@@ -57,7 +63,7 @@ class EntryTable {
   std::string_view name(const Entry& entry) const { return {names_.At(entry.name), entry.name_size}; }
   std::string_view expected(const Entry& entry) const;  // bytes
   // Stores the digest the file gave, in lowercase hexadecimal, and says
-  // whether it is the one listed.
+  // whether it is the one listed (never, for a file given).
   bool SetComputed(Entry& entry, std::string_view hex);
 
   // `index`'s entry as a window shows it.

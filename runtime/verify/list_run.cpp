@@ -8,6 +8,8 @@
 #include "runtime/files/absolute_path.h"
 #include "runtime/files/path_facts.h"
 #include "runtime/text/cp936.h"
+#include "runtime/verify/first_difference.h"
+#include "runtime/verify/given_set.h"
 #include "runtime/text/path_text.h"
 
 namespace corvane::verify {
@@ -75,12 +77,25 @@ ListRun::ListRun(fs::path list, Options options)
   thread_ = std::thread([this] { Main(); });
 }
 
+ListRun::ListRun(Given given, Options options)
+    : given_(std::move(given)),
+      options_(std::move(options)),
+      engine_({.workers = options_.workers, .open = options_.open, .disk_of = options_.disk_of}) {
+  thread_ = std::thread([this] { Main(); });
+}
+
 ListRun::~ListRun() {
   Cancel();
   thread_.join();
 }
 
 void ListRun::Main() {
+  if (given_) {
+    Gather();
+    if (!cancel_) Check();
+    if (!cancel_) Compare();
+    return Finish();
+  }
   std::string bytes;
   if (ReadList(bytes)) {
     Tabulate(bytes);
@@ -126,6 +141,66 @@ void ListRun::Tabulate(std::string_view bytes) {
     table_.Add(entry);
     return !cancel_;
   });
+}
+
+// The files given, each a row in the names' order; what is never to be
+// read is settled at once.
+void ListRun::Gather() {
+  GivenSet set = GatherGiven(given_->paths, &cancel_);
+  for (const WalkedFile& file : set.files) {
+    const std::string name = GivenName(file.relative);
+    if (file.skip == WalkedFile::Skip::None) {
+      table_.AddGiven(name, given_->algorithm, file.size, Status::Pending);
+    } else if (file.skip == WalkedFile::Skip::Unlisted) {
+      const FileError error = file.error.value_or(FileError::ReadError);
+      table_.AddGiven(name, given_->algorithm, std::nullopt,
+                      error == FileError::NotFound ? Status::Missing : Status::Unreadable, ReasonOf(error));
+    } else {
+      table_.AddGiven(name, given_->algorithm, std::nullopt, Status::Skipped, static_cast<std::uint8_t>(file.skip));
+    }
+  }
+  std::lock_guard lock(mutex_);
+  folder_ = std::move(set.folder);
+  for (std::uint32_t i = 0; i < table_.size(); ++i) {
+    const Entry& entry = table_[i];
+    ++counts_.by_status[static_cast<std::size_t>(entry.status)];
+    if (entry.status == Status::Pending) {
+      ++progress_.files_total;
+      ++counts_.files_present;
+    } else {
+      ++progress_.entries_done;
+    }
+  }
+  counts_.entries = table_.size();
+  progress_.entries_total = table_.size();
+  progress_.stage = Stage::Checking;
+  rows_ = table_.size();
+  ++changes_;
+}
+
+// A file given, looked at already: its job.
+bool ListRun::FeedGiven(std::uint32_t index) {
+  Entry& entry = table_[index];
+  job_entries_.push_back(index);
+  digest::Job job = digest::Job::File(folder_ / GivenPath(table_.name(entry)), {given_->algorithm}).Sized(entry.size);
+  if (entry.size <= digest::kChunk) job = std::move(job).OnDisk(Disk{});
+  engine_.Add(std::move(job));
+  return true;
+}
+
+// Two files given and read: the same, or where they part.
+void ListRun::Compare() {
+  if (rows_ != 2) return;
+  const Row a = table_.RowOf(0), b = table_.RowOf(1);
+  if (a.status != Status::Computed || b.status != Status::Computed) return;
+  Comparison comparison;
+  comparison.identical = a.size == b.size && a.computed == b.computed;
+  if (!comparison.identical && a.size <= kSideBySideLimit && b.size <= kSideBySideLimit)
+    comparison.first_difference =
+        FirstDifference(options_.open, folder_ / GivenPath(a.name), folder_ / GivenPath(b.name), cancel_);
+  std::lock_guard lock(mutex_);
+  comparison_ = comparison;
+  ++changes_;
 }
 
 // Which entries name the same file (read once for all of them), which name
@@ -196,7 +271,8 @@ void ListRun::Check() {
   while (next < count && !cancel_) {
     while (next < count && !cancel_ && job_entries_.size() - jobs_taken_ < kAhead) {
       const Entry& entry = table_[next];
-      if (entry.Has(Entry::kFirst) && entry.status == Status::Pending) Feed(static_cast<std::uint32_t>(next));
+      if (entry.Has(Entry::kFirst) && entry.status == Status::Pending)
+        given_ ? FeedGiven(static_cast<std::uint32_t>(next)) : Feed(static_cast<std::uint32_t>(next));
       ++next;
     }
     if (next < count && !cancel_) engine_.WaitUntilAtMost(kAhead / 2, 50ms);
@@ -338,7 +414,7 @@ void ListRun::Drain() {
         entry.size = result.bytes;
         const auto digest = result.digests.find(*entry.algorithm_value());
         const bool same = digest != result.digests.end() && table_.SetComputed(entry, digest->second);
-        SetStatus(entry, same ? Status::Match : Status::Mismatch);
+        SetStatus(entry, entry.Has(Entry::kGiven) ? Status::Computed : same ? Status::Match : Status::Mismatch);
       }
     }
     ++progress_.files_done;
@@ -389,6 +465,16 @@ void ListRun::Finish() {
 std::optional<FileError> ListRun::list_error() const {
   std::lock_guard lock(mutex_);
   return list_error_;
+}
+
+std::filesystem::path ListRun::folder() const {
+  std::lock_guard lock(mutex_);
+  return folder_;
+}
+
+std::optional<Comparison> ListRun::comparison() const {
+  std::lock_guard lock(mutex_);
+  return comparison_;
 }
 
 std::size_t ListRun::size() const {
@@ -460,12 +546,14 @@ int Rank(Status status) {
     case Status::Missing: return 2;
     case Status::Malformed: return 3;
     case Status::Refused: return 4;
-    case Status::Cancelled: return 5;
-    case Status::Pending: return 6;
-    case Status::ListItself: return 7;
-    case Status::Match: return 8;
+    case Status::Skipped: return 5;
+    case Status::Cancelled: return 6;
+    case Status::Pending: return 7;
+    case Status::ListItself: return 8;
+    case Status::Match:
+    case Status::Computed: return 9;
   }
-  return 8;
+  return 9;
 }
 
 }  // namespace corvane::verify

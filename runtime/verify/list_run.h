@@ -10,6 +10,10 @@
 //   for (std::uint32_t i : run.Order(RowOrder::ProblemsFirst)) Draw(run.row(i));
 //   run.Cancel();  // at any moment: every file being read stops within one chunk
 //
+// The same run digests files given at once (a folder, several files
+// dropped): each row one file, in the chosen algorithm, with nothing to
+// compare against; when they are two, whether they are the same.
+//
 // Rows are there from Stage::Checking on, in the list's order, and never
 // move; only their status, size and computed digest change (changes()
 // counts the changes, so that a window redraws only when it moved). Knows
@@ -43,9 +47,17 @@ class ListRun {
     PathRules rules = kSystemPathRules;  // how the list's names are read
   };
 
+  // Files given to be digested: absolute paths of files and folders.
+  struct Given {
+    std::vector<std::filesystem::path> paths;
+    Algorithm algorithm = Algorithm::Md5;
+  };
+
   // Starts reading the list at `list` (a path as the system gives it).
   explicit ListRun(std::filesystem::path list);
   ListRun(std::filesystem::path list, Options options);
+  // Starts gathering and digesting the files given.
+  ListRun(Given given, Options options);
   // Stops the run (as Cancel does) and returns once its thread has ended.
   ~ListRun();
   ListRun(const ListRun&) = delete;
@@ -54,6 +66,11 @@ class ListRun {
   // Why the list itself could not be read; the run is then finished with
   // no rows.
   std::optional<FileError> list_error() const;
+  // The folder the rows' names are relative to: the list's, or the one the
+  // files given share (known from Stage::Checking on).
+  std::filesystem::path folder() const;
+  // Two files given, once both are read.
+  std::optional<Comparison> comparison() const;
 
   std::size_t size() const;  // rows: none before Stage::Checking
   Row row(std::size_t index) const;
@@ -72,6 +89,9 @@ class ListRun {
 
  private:
   void Main();
+  void Gather();
+  bool FeedGiven(std::uint32_t index);
+  void Compare();
   bool ReadList(std::string& bytes);
   void Tabulate(std::string_view bytes);
   void Group();
@@ -83,7 +103,8 @@ class ListRun {
   void SetStatus(Entry& entry, Status status, std::uint8_t reason = 0);
   void Finish();
 
-  const std::filesystem::path list_;
+  const std::filesystem::path list_;  // empty for files given
+  const std::optional<Given> given_;
   const Options options_;
   std::filesystem::path folder_;   // the list's, absolute
   std::string folder_text_;        // as the resolver takes it
@@ -101,6 +122,7 @@ class ListRun {
   Counts counts_;
   Progress progress_;
   std::optional<FileError> list_error_;
+  std::optional<Comparison> comparison_;
   std::uint64_t changes_ = 0;
 
   std::atomic<bool> cancel_{false};

@@ -11,6 +11,7 @@
 #include "runtime/check/listed_path.h"
 #include "runtime/check/whole_list.h"
 #include "runtime/files/file_source.h"
+#include "runtime/files/folder_walk.h"
 #include "runtime/hash/algorithm.h"
 
 namespace corvane::verify {
@@ -25,8 +26,11 @@ enum class Status : std::uint8_t {
   Refused,     // the name is never opened (a network or device path on Windows ...): `refusal`
   ListItself,  // the list names itself: it cannot hold its own digest
   Cancelled,   // the run was stopped before its file was read to its end
+  // Files given to be digested, with nothing to compare against:
+  Computed,  // its digest was made
+  Skipped,   // under a folder, but never read (a device, a link out of it ...): `skip`
 };
-inline constexpr std::size_t kStatuses = 9;
+inline constexpr std::size_t kStatuses = 11;
 
 // One entry as a window shows it.
 struct Row {
@@ -37,11 +41,20 @@ struct Row {
   std::optional<FileError> file_error;  // Missing (NotFound) and Unreadable
   std::optional<LineFault> fault;       // Malformed
   std::optional<Refusal> refusal;       // Refused
+  std::optional<WalkedFile::Skip> skip; // Skipped
   bool outside = false;       // absolute, or leaving the list's folder
   bool through_link = false;  // reached through a link that leads out of the list's folder
   std::optional<std::uint64_t> size;  // bytes, once the file was looked at or read
   std::string expected;  // lowercase hexadecimal, as listed; empty for a malformed line
-  std::string computed;  // once read: Match and Mismatch
+  std::string computed;  // once read: Match, Mismatch and Computed
+};
+
+// Two files given together, once both were read: whether they are the
+// same, and where both are small enough to be read again side by side,
+// the first byte at which they part.
+struct Comparison {
+  bool identical = false;  // the same digest and the same size
+  std::optional<std::uint64_t> first_difference;  // counted from 0; the shorter's size when it is the longer's start
 };
 
 struct Counts {
@@ -80,7 +93,7 @@ struct Progress {
 
 enum class RowOrder {
   Listed,         // the list's
-  ProblemsFirst,  // mismatches, then unreadable, missing, malformed, refused, cancelled, pending; each in the list's order
+  ProblemsFirst,  // mismatches, then unreadable, missing, malformed, refused, skipped, cancelled, pending; each in the list's order
 };
 
 // A status's place in ProblemsFirst.

@@ -44,6 +44,17 @@ const char* RefusalWords(Refusal refusal) {
   return "不是文件的路径";
 }
 
+std::string SkipWords(WalkedFile::Skip skip) {
+  switch (skip) {
+    case WalkedFile::Skip::LinkOut: return "已跳过（链接指向文件夹之外）";
+    case WalkedFile::Skip::LinkedFolder: return "已跳过（链接指向文件夹内的另一文件夹，其中的文件已列出）";
+    case WalkedFile::Skip::None:
+    case WalkedFile::Skip::Unlisted:
+    case WalkedFile::Skip::NotRegular: break;
+  }
+  return "已跳过（不是普通文件：设备、管道或套接字）";
+}
+
 std::string Count(std::size_t n) { return std::to_string(n); }
 
 std::string Duration(std::chrono::seconds time) {
@@ -129,6 +140,8 @@ std::string StatusWords(const verify::Row& row) {
       break;
     case Status::ListItself: said = "清单不能包含自身的摘要"; break;
     case Status::Cancelled: said = "未检查（已停止）"; break;
+    case Status::Computed: said = "已计算"; break;
+    case Status::Skipped: said = SkipWords(row.skip.value_or(WalkedFile::Skip::NotRegular)); break;
   }
   if (row.outside) said += "；在清单所在的文件夹之外";
   if (row.through_link) said += "；经链接通往清单所在的文件夹之外";
@@ -203,5 +216,92 @@ std::string ListProgress(const verify::Progress& progress, std::chrono::millisec
 std::string StopCaption() { return "停止(&S)"; }
 std::string OrderCaption(bool problems_first_now) { return problems_first_now ? "按清单顺序(&O)" : "问题优先(&P)"; }
 std::string CopyCaption() { return "复制(&C)"; }
+
+}  // namespace corvane::words
+
+namespace corvane::words {
+
+namespace {
+
+std::string Name(Algorithm algorithm) { return std::string(NameOf(algorithm)); }
+
+// Two files given: the same, or where they part ("从第 1025 个字节起不同",
+// the bytes counted from 1 as a user counts them).
+SummaryWords Compared(const verify::Comparison& comparison, Algorithm algorithm) {
+  if (comparison.identical) return {std::string("两个文件相同：") + Name(algorithm) + " 与大小都相同", false};
+  if (comparison.first_difference)
+    return {"两个文件不同：从第 " + std::to_string(*comparison.first_difference + 1) + " 个字节起不同", true};
+  return {std::string("两个文件不同：") + Name(algorithm) + " 不同", true};
+}
+
+}  // namespace
+
+std::vector<ListColumnWords> FileColumns() {
+  // The digest's column starts as wide as an MD5; a longer one is cut until widened.
+  return {{"名称", 36}, {"大小", 9}, {"状态", 16}, {"摘要", 34}};
+}
+
+std::string FileRowsName() { return "文件"; }
+
+std::vector<std::string> FileCells(const verify::Row& row) {
+  return {row.name, row.size ? SizeWords(*row.size) : std::string(), StatusWords(row), row.computed};
+}
+
+std::string GivenTitle(const std::vector<std::string>& names, bool one_folder) {
+  if (names.empty()) return "文件";
+  if (one_folder) return names.front();
+  if (names.size() == 2) return names[0] + " 与 " + names[1];
+  return names.front() + " 等 " + Count(names.size()) + " 项";
+}
+
+SummaryWords FilesSummary(const verify::Counts& counts, const verify::Progress& progress,
+                          const std::optional<verify::Comparison>& comparison, Algorithm algorithm) {
+  if (progress.stage == verify::Stage::Reading) return {"正在查找文件…", false};
+  const std::size_t skipped = counts.of(Status::Skipped);
+  const std::size_t files = counts.entries - skipped;
+  const std::size_t open = counts.of(Status::Pending) + counts.of(Status::Cancelled);
+  const std::string problems = Problems(counts, Among::Files);
+  const std::string skips = skipped ? "另有 " + Count(skipped) + " 项已跳过" : std::string();
+  auto with = [](std::string text, const std::string& more) { return more.empty() ? text : text + "；" + more; };
+  const bool failed = counts.of(Status::Unreadable) || counts.of(Status::Missing);
+  if (progress.stage == verify::Stage::Checking || progress.cancelled) {
+    std::string text = progress.cancelled ? "已停止：" : "正在计算：";
+    text += "已计算 " + Count(files - open) + " 个文件，共 " + Count(files) + " 个";
+    return {with(with(text, problems), skips), failed};
+  }
+  if (comparison) return Compared(*comparison, algorithm);
+  if (files == 0) return {with("没有可计算的文件", skips), false};
+  std::string text = problems.empty() ? Count(files) + " 个文件的 " + Name(algorithm) + " 已全部算出"
+                                      : Count(files) + " 个文件中 " + problems;
+  return {with(text, skips), failed};
+}
+
+std::string FilesProgress(const verify::Progress& progress, std::chrono::milliseconds elapsed) {
+  if (progress.stage == verify::Stage::Reading) return "正在查找文件…";
+  return ListProgress(progress, elapsed);
+}
+
+std::string ChoiceLabel() { return "算法(&A)："; }
+std::string SaveCaption() { return "另存为校验清单(&L)…"; }
+std::string SaveTitle() { return "另存为校验清单"; }
+std::string SaveFilter() { return "校验清单 (*)"; }
+
+SummaryWords Saved(const std::string& name, std::size_t files, std::size_t left_out) {
+  std::string text = "已保存校验清单 " + name + "（" + Count(files) + " 个文件）";
+  if (left_out) text += "；" + Count(left_out) + " 个文件没有摘要，未写入";
+  return {text, left_out > 0};
+}
+
+SummaryWords NotSaved(WriteError error) {
+  const char* why = "写入出错";
+  switch (error) {
+    case WriteError::NoPermission: why = "没有写入权限"; break;
+    case WriteError::NoFolder: why = "文件夹不存在"; break;
+    case WriteError::IsFolder: why = "这是一个文件夹"; break;
+    case WriteError::NoSpace: why = "磁盘空间不足"; break;
+    case WriteError::Failed: break;
+  }
+  return {std::string("无法保存校验清单：") + why, true};
+}
 
 }  // namespace corvane::words

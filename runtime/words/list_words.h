@@ -6,9 +6,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "runtime/files/write_file.h"
 #include "runtime/verify/status.h"
 
 namespace corvane::words {
@@ -52,5 +54,30 @@ std::string ListProgress(const verify::Progress& progress, std::chrono::millisec
 std::string StopCaption();
 std::string OrderCaption(bool problems_first_now);
 std::string CopyCaption();
+
+// ---- Files given to be digested (several files, a folder), in the same window.
+
+// The columns: 名称, 大小, 状态, 摘要.
+std::vector<ListColumnWords> FileColumns();
+inline constexpr std::size_t kFileColumnCount = 4;
+std::string FileRowsName();
+std::vector<std::string> FileCells(const verify::Row& row);
+// The window's title: a folder's name; two files' names; the first of many and how many.
+std::string GivenTitle(const std::vector<std::string>& names, bool one_folder);
+// While the run goes on, what it did so far; once it is over, how many
+// files have their digest and what went wrong; for two files, whether they
+// are the same, and where they part.
+SummaryWords FilesSummary(const verify::Counts& counts, const verify::Progress& progress,
+                          const std::optional<verify::Comparison>& comparison, Algorithm algorithm);
+std::string FilesProgress(const verify::Progress& progress, std::chrono::milliseconds elapsed);
+std::string ChoiceLabel();
+std::string SaveCaption();
+// The save dialog's title and its one type.
+std::string SaveTitle();
+std::string SaveFilter();
+// Said once the list is written (how many files, and those left out, which
+// have no digest), or why it could not be.
+SummaryWords Saved(const std::string& name, std::size_t files, std::size_t left_out);
+SummaryWords NotSaved(WriteError error);
 
 }  // namespace corvane::words

@@ -31,11 +31,8 @@ inline constexpr char kStale[] = "输入已改变：这是之前输入的摘要�
 inline constexpr char kOtherInput[] = "注意：输入框中显示的不是这个文件，摘要是下面这个文件的。";
 // The same, said by a screen reader before the digest.
 inline constexpr char kOtherInputSaid[] = "注意：摘要不是输入框中显示的文件的";
-inline constexpr char kDropOneFile[] = "一次只能拖入一个文件";
-inline constexpr char kDropFolder[] = "拖入的是文件夹，请拖入一个文件";
 inline constexpr char kDropNotLocal[] = "拖入的不是本机上的文件";
 inline constexpr char kDropBadName[] = "拖入的文件名含有空字符，无法打开";
-inline constexpr char kGivenFolder[] = "命令行指定的是文件夹，请指定一个文件";
 // The window's own menu: offers of the program elsewhere in the system.
 inline constexpr char kOfferAdd[] = "加入";
 inline constexpr char kOfferPresent[] = "已加入";

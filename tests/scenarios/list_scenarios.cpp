@@ -53,20 +53,6 @@ const char* const kEveryStatus[] = {"一致",     "不一致", "缺失", "无法
                                     "格式有误（第 6 行，无法识别的格式）", "清单不能包含自身的摘要"};
 const char kEveryVerdict[] = "5 个文件中 1 个不一致，1 个缺失，2 个无法读取；1 行格式有误";
 
-// The window's events run until its run is over (its Stop button greys out).
-ListDriver& UntilOver(WindowDriver& w) {
-  ListDriver* list = w.List();
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (list && list->ButtonEnabled(ListButton::Stop) && std::chrono::steady_clock::now() < end) {
-    w.RunPendingEvents();
-    std::this_thread::sleep_for(10ms);
-    list = w.List();
-  }
-  EXPECT_NE(list, nullptr) << "no list window";
-  EXPECT_FALSE(list && list->ButtonEnabled(ListButton::Stop)) << "the run did not end";
-  return *list;
-}
-
 std::u16string WriteList(WindowDriver& w, const std::string& content, std::u16string_view name = u"MD5SUMS") {
   return w.WriteFile(name, content);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "app/main_window_form.h"
 #include "runtime/core/look.h"
@@ -123,5 +124,21 @@ inline void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scena
   }                                                                                            \
   INSTANTIATE_TEST_SUITE_P(Scenarios, SUITE, ::testing::ValuesIn(TABLE),                       \
                            [](const auto& info) { return std::string(info.param.name); })
+
+// The window's events run until its run is over (its Stop button greys out).
+// A window opened by a drop shows once the drop has been answered.
+inline ListDriver& UntilOver(WindowDriver& w) {
+  ListDriver* list = w.List();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while ((!list || list->ButtonEnabled(ListButton::Stop)) && std::chrono::steady_clock::now() < end) {
+    w.RunPendingEvents();
+    std::this_thread::sleep_for(10ms);
+    list = w.List();
+  }
+  EXPECT_NE(list, nullptr) << "no list window";
+  EXPECT_FALSE(list && list->ButtonEnabled(ListButton::Stop)) << "the run did not end";
+  return *list;
+}
+
 
 }  // namespace corvane::testing

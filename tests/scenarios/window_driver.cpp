@@ -32,6 +32,16 @@ void WindowDriver::Start(Adapter& adapter, void (*prepare)(WindowDriver&)) {
     DialogTakesFocus();
     return answer;
   });
+  core_->SetSaveChooser([this](const SaveQuestion& question) -> std::optional<std::filesystem::path> {
+    save_asked_ = question;
+    if (save_answers_.empty()) {
+      ADD_FAILURE() << "the save dialog opened unexpectedly";
+      return std::nullopt;
+    }
+    std::optional<std::filesystem::path> answer = std::move(save_answers_.front());
+    save_answers_.pop_front();
+    return answer;
+  });
   core_->SetExit([](int status) { ADD_FAILURE() << "the program tried to exit with " << status; });
   if (prepare) prepare(*this);
   installed_ = core_.get();
@@ -41,6 +51,7 @@ void WindowDriver::Start(Adapter& adapter, void (*prepare)(WindowDriver&)) {
 
 void WindowDriver::Stop() {
   EXPECT_TRUE(answers_.empty()) << "the file dialog was not shown as often as scripted";
+  EXPECT_TRUE(save_answers_.empty()) << "the save dialog was not shown as often as scripted";
   InstallRuntime(nullptr);
   std::error_code ignored;
   fs::remove_all(dir_, ignored);

@@ -152,6 +152,9 @@ class WindowDriver {
   RuntimeCore& core() { return *core_; }
   // The dialog's next answer: a path, or nullopt for a cancel.
   void AnswerDialog(std::optional<std::u16string> answer) { answers_.push_back(std::move(answer)); }
+  // The save dialog's next answer, and what it was asked last.
+  void AnswerSave(std::optional<std::filesystem::path> answer) { save_answers_.push_back(std::move(answer)); }
+  const std::optional<SaveQuestion>& save_asked() const { return save_asked_; }
   int dialogs_shown() const { return dialogs_shown_; }
   // A scratch file holding `content`; its path as the dialog gives it.
   std::u16string WriteFile(std::u16string_view name, std::string_view content);
@@ -175,6 +178,8 @@ class WindowDriver {
   Runtime* installed_ = nullptr;
   CountingRuntime counter_{installed_};
   std::deque<std::optional<std::u16string>> answers_;
+  std::deque<std::optional<std::filesystem::path>> save_answers_;
+  std::optional<SaveQuestion> save_asked_;
   int dialogs_shown_ = 0;
   std::filesystem::path dir_;
 };

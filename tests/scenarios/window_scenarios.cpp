@@ -703,17 +703,15 @@ void ADroppedFileIsChosenAndDigestedAtOnce(WindowDriver& w) {
   EXPECT_EQ(Calculate(w), u"f96b697d7cb7938d525a2f31aaf161d0") << "the dialog's file name is the dropped file";
 }
 
-void TwoFilesOrAFolderDroppedSayWhyAndChangeNothing(WindowDriver& w) {
+// Several files or a folder go to a window of their own.
+void TwoFilesOrAFolderDroppedChangeNothingHere(WindowDriver& w) {
   w.Type("编辑框1", u"kept");
   const std::u16string a = w.WriteFile(u"a", "a"), b = w.WriteFile(u"b", "b");
-  const struct {
-    std::vector<std::u16string> paths;
-    const char* message;
-  } cases[] = {{{a, b}, messages::kDropOneFile}, {{w.ScratchFolder()}, messages::kDropFolder}};
-  for (const auto& c : cases) {
-    w.Drop(c.paths);
-    EXPECT_EQ(w.Text("编辑框2"), Says(c.message));
-    EXPECT_TRUE(w.InFailureColour("编辑框2"));
+  const std::vector<std::u16string> cases[] = {{a, b}, {w.ScratchFolder()}};
+  for (const auto& paths : cases) {
+    w.Drop(paths);
+    EXPECT_NE(w.List(), nullptr) << "a list window opens";
+    EXPECT_EQ(w.Text("编辑框2"), u"");
     EXPECT_TRUE(w.Checked("单选框1"));
     EXPECT_EQ(w.Text("编辑框1"), u"kept");
     EXPECT_TRUE(w.Enabled("编辑框1"));
@@ -781,13 +779,18 @@ void StartWithABareName(WindowDriver& w) {
   std::filesystem::current_path(before);
 }
 
-void StartedWithAFolderSaysSoInItsOwnWords(WindowDriver& w) {
-  EXPECT_EQ(w.Text("编辑框2"), Says(messages::kGivenFolder));
-  EXPECT_TRUE(w.InFailureColour("编辑框2"));
+void StartedWithAFolderListsItsFiles(WindowDriver& w) {
+  ListDriver& list = UntilOver(w);
+  EXPECT_EQ(list.Title(), std::filesystem::path(w.ScratchFolder()).filename().u16string());
+  EXPECT_EQ(list.RowCount(), 1u);
+  EXPECT_EQ(w.Text("编辑框2"), u"") << "the main window digests nothing";
   EXPECT_TRUE(w.Checked("单选框1"));
 }
 
-void StartWithAFolder(WindowDriver& w) { w.core().SetStartFiles({std::filesystem::path(w.ScratchFolder())}); }
+void StartWithAFolder(WindowDriver& w) {
+  w.WriteFile(u"one.txt", "one");
+  w.core().SetStartFiles({std::filesystem::path(w.ScratchFolder())});
+}
 
 // ---- The keyboard's first keys, and the focus
 
@@ -934,14 +937,14 @@ const Scenario kScenarios[] = {
     {"AfterACancelledDialogTheTooltipNamesTheFileDigested", AfterACancelledDialogTheTooltipNamesTheFileDigested},
     {"ADigestWhoseInputChangedShowsGrey", ADigestWhoseInputChangedShowsGrey},
     {"ADroppedFileIsChosenAndDigestedAtOnce", ADroppedFileIsChosenAndDigestedAtOnce},
-    {"TwoFilesOrAFolderDroppedSayWhyAndChangeNothing", TwoFilesOrAFolderDroppedSayWhyAndChangeNothing},
+    {"TwoFilesOrAFolderDroppedChangeNothingHere", TwoFilesOrAFolderDroppedChangeNothingHere},
     {"ADropWhileADigestRunsChangesNothing", ADropWhileADigestRunsChangesNothing},
     {"StartedWithAFileShowsItsDigestCheckedAgainstItsList", StartedWithAFileShowsItsDigestCheckedAgainstItsList,
      StartWithAListedFile},
     {"StartedWithAMissingFileSaysSo", StartedWithAMissingFileSaysSo, StartWithAMissingFile},
     {"StartedWithAMistakeSaysItInTheWindow", StartedWithAMistakeSaysItInTheWindow, StartWithAMistake},
     {"StartedWithABareNameChecksItsList", StartedWithABareNameChecksItsList, StartWithABareName},
-    {"StartedWithAFolderSaysSoInItsOwnWords", StartedWithAFolderSaysSoInItsOwnWords, StartWithAFolder},
+    {"StartedWithAFolderListsItsFiles", StartedWithAFolderListsItsFiles, StartWithAFolder},
     {"TheFirstKeysGoToTheInput", TheFirstKeysGoToTheInput},
     {"TheFocusComesBackAfterTheDialog", TheFocusComesBackAfterTheDialog},
     {"ADigestTypedAsItIsShownIsChecked", ADigestTypedAsItIsShownIsChecked},

@@ -32,13 +32,15 @@ struct CoreParts {
   }
 
   HandlersReset reset;
+  FileOpener open = OpenFileSource;
   FakeAdapter adapter;
   Run run{adapter};
   WindowHost host{kTestForms, adapter, run};
   DialogNames dialogs{host, adapter};
   ExpectedInputs inputs{host, adapter, run};
   DigestOnShow shown{host, adapter, inputs, dialogs};
-  GivenFiles given{host, adapter, run, dialogs};
+  ListWindows lists{adapter, open};
+  GivenFiles given{host, adapter, run, dialogs, lists};
   WindowMenu menu{host, adapter, run};
   ToHost events{host};
 };

@@ -1,6 +1,7 @@
-// Files dropped on the window or given at start: opened through the form's
-// file choice, its dialog answered with the exact path, then calculated;
-// several files, a folder, or what is no file here refused with a word.
+// Files dropped on the window or given at start: one file opened through
+// the form's file choice, its dialog answered with the exact path, then
+// calculated; several files or a folder in a list window of their own;
+// what is no file here refused with a word.
 
 #include "runtime/core/given_files.h"
 
@@ -47,21 +48,41 @@ TEST(GivenFiles, ADroppedFileIsOpenedOnceTheDropIsAnswered) {
   EXPECT_TRUE(core.adapter.dialogs_shown.empty()) << "no dialog shows";
 }
 
-TEST(GivenFiles, WhatIsNoOneFileHereIsRefusedWithAWord) {
+TEST(GivenFiles, SeveralFilesOrAFolderOpenAListWindowOfTheirOwn) {
   const fs::path folder = fs::temp_directory_path();
+  const struct {
+    const char* what;
+    std::function<void(CoreParts&)> give;
+    std::u16string title;
+  } cases[] = {
+      {"two files dropped", [](CoreParts& c) { c.given.Dropped(kWindow, {"/a.iso", "/b.iso"}); }, u"a.iso 与 b.iso"},
+      {"a folder dropped", [&](CoreParts& c) { c.given.Dropped(kWindow, {folder}); },
+       folder.filename().u16string()},
+      {"three files given at start",
+       [&](CoreParts& c) {
+         c.given.SetStartFiles({"/x/a", "/x/b", "/x/c"});
+         c.given.Start(kWindow);
+       },
+       u"a 等 3 项"},
+  };
+  for (const auto& c : cases) {
+    CoreParts core;
+    Handlers handlers(core);
+    c.give(core);
+    core.adapter.RunPosted();
+    ASSERT_EQ(core.adapter.lists.size(), 1u) << c.what;
+    EXPECT_EQ(core.adapter.lists[0]->look.title, c.title) << c.what;
+    EXPECT_FALSE(handlers.chosen) << c.what << ": the main window is left as it was";
+    EXPECT_EQ(Said(core), u"") << c.what;
+  }
+}
+
+TEST(GivenFiles, WhatIsNoFileHereIsRefusedWithAWord) {
   const struct {
     const char* what;
     std::function<void(CoreParts&)> give;
     std::u16string said;
   } cases[] = {
-      {"two files", [](CoreParts& c) { c.given.Dropped(kWindow, {"/a", "/b"}); }, u"一次只能拖入一个文件"},
-      {"a folder dropped", [&](CoreParts& c) { c.given.Dropped(kWindow, {folder}); }, u"拖入的是文件夹，请拖入一个文件"},
-      {"a folder given at start",
-       [&](CoreParts& c) {
-         c.given.SetStartFile(folder);
-         c.given.Start(kWindow);
-       },
-       u"命令行指定的是文件夹，请指定一个文件"},
       {"another machine's file", [](CoreParts& c) { c.given.DroppedUris(kWindow, "file://server/a.iso\r\n"); },
        u"拖入的不是本机上的文件"},
       {"a name with a zero", [](CoreParts& c) { c.given.DroppedUris(kWindow, "file:///a%00b\n"); },
@@ -82,7 +103,7 @@ TEST(GivenFiles, AFileGivenAtStartIsOpenedWithTheFocusOnTheVerdict) {
   CoreParts core;
   Handlers handlers(core);
   core.given.SetStartMessage("Corvane 1.0", false);
-  core.given.SetStartFile("/tmp/given.iso");
+  core.given.SetStartFiles({"/tmp/given.iso"});
   core.given.Start(kWindow);
   EXPECT_EQ(handlers.calculated, fs::path("/tmp/given.iso"));
   EXPECT_EQ(core.adapter.Focused(kWindow), kResult);
@@ -99,7 +120,9 @@ TEST(GivenFiles, ADropURIListGivesEachFilesExactBytes) {
   EXPECT_EQ(handlers.calculated, fs::path("/tmp/\xC4\xE3 a.iso"));
 }
 
-TEST(GivenFiles, NothingIsTakenWhileAHandlerRuns) {
+// The main window takes no file while a handler runs; files for a window
+// of their own do not wait for it.
+TEST(GivenFiles, NoOneFileIsTakenWhileAHandlerRuns) {
   CoreParts core;
   Handlers handlers(core);
   on_cancel = [&] {
@@ -110,6 +133,7 @@ TEST(GivenFiles, NothingIsTakenWhileAHandlerRuns) {
   core.adapter.RunPosted();
   EXPECT_FALSE(handlers.chosen);
   EXPECT_EQ(Said(core), u"");
+  EXPECT_EQ(core.adapter.lists.size(), 1u);
 }
 
 }  // namespace
