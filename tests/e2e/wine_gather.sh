@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The Windows program under Wine, started as Explorer starts it for several
 # selected files: one program per file, all at once, each given one file.
-# They gather in one: one program goes on with one main window, the others
-# end at once with status 0 and no window. A program given one file once
-# that gathering is over opens it in a window of its own, as before.
+# They gather in one: one program goes on with one main window, empty, and
+# one list window of the three files, whose rows copy as lines `md5sum -c`
+# checks; the others end at once with status 0 and no window. A program
+# given one file once that gathering is over opens it in a window of its
+# own, as before.
 #   wine_gather.sh PROGRAM.exe
 source "$(dirname "$0")/x11.sh"
 source "$(dirname "$0")/main_window.sh"
@@ -30,6 +32,9 @@ for name in a b c; do
   E2E_PIDS+=($!)
 done
 main=$(wait_window Corvane)
+# Titled by the first program's own file, whichever that was.
+list=$(wait_window '[abc]\.txt 等 3 项')
+xdotool windowmove --sync "$list" 500 300 || true
 sleep 3  # past the longest gathering: any window still to come has come
 
 running=() ended=()
@@ -43,6 +48,25 @@ for pid in "${ended[@]}"; do
   expect_eq "$status" 0 "a program that handed its file over ended"
 done
 expect_eq "$(windows_titled Corvane | wc -l)" 1 "one main window for the three files"
+expect_eq "$(windows_titled '.* 等 [0-9]+ 项' | wc -l)" 1 "one list window for the three files"
+expect_box "$main" "${RESULT[@]}" "" "the main window digests none of them"
+
+# Every row selected (a click on the rows makes the window the active one,
+# for Wine), then copied: the lines md5sum prints, sorted by name.
+lines=
+for _ in $(seq 20); do
+  click "$list" 60 60
+  xdotool key Home shift+End ctrl+c
+  sleep 0.5
+  lines=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+  [ "$(printf '%s\n' "$lines" | grep -c '\.txt$')" = 3 ] && break
+  sleep 0.5
+done
+expect_eq "$(printf '%s\n' "$lines" | sed 's/^[0-9a-f]\{32\}  //' | paste -sd '|')" "a.txt|b.txt|c.txt" \
+  "the three files' rows, sorted by name"
+printf '%s\n' "$lines" > "$scratch/copied.md5"
+(cd "$scratch" && md5sum -c --quiet copied.md5) || fail "md5sum -c finds the copied rows wrong: $lines"
+echo "ok: md5sum -c checks the three copied rows"
 
 # Later, one file alone: its own program and window, its digest shown.
 "$wine_run" "$exe" "$(windows_path "$scratch/late.txt")" &
@@ -60,6 +84,9 @@ expect_box "$other" "${RESULT[@]}" "$(printf late | md5sum | cut -d' ' -f1)" "th
 cancel_ends "$other" "$late"
 kill -0 "${running[0]}" 2>/dev/null || fail "the gathering program ended with the late one"
 click "$main" "${CANCEL[@]}"
+wait_window_gone Corvane
+click "$list" 60 60
+xdotool key alt+F4
 for _ in $(seq 100); do kill -0 "${running[0]}" 2>/dev/null || break; sleep 0.1; done
 status=0
 wait "${running[0]}" || status=$?
