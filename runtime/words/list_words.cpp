@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "runtime/text/path_text.h"
+#include "runtime/verify/given_set.h"
 #include "runtime/words/messages.h"
 
 namespace corvane::words {
@@ -244,7 +246,8 @@ std::vector<ListColumnWords> FileColumns() {
 std::string FileRowsName() { return "文件"; }
 
 std::vector<std::string> FileCells(const verify::Row& row) {
-  return {row.name, row.size ? SizeWords(*row.size) : std::string(), StatusWords(row), row.computed};
+  // A name is the system's bytes: one made on Chinese Windows reads as GBK.
+  return {PathUtf8(verify::GivenPath(row.name)), row.size ? SizeWords(*row.size) : std::string(), StatusWords(row), row.computed};
 }
 
 std::string GivenTitle(const std::vector<std::string>& names, bool one_folder) {
