@@ -1,10 +1,10 @@
 #pragma once
-// The program's command line: at most one FILE, opened at start as if it
-// had been dropped on the window (what "Open With" and "Send to" pass),
+// The program's command line: FILEs opened at start as if they had been
+// dropped on the window (what "Open With", "Send to" and the file managers'
+// actions pass: one file to the main window, several or a folder to a list),
 // and --help and --version.
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +13,7 @@ namespace corvane {
 struct CommandLine {
   enum class Action { Run, Help, Version, Mistake };
   Action action = Action::Run;
-  std::optional<std::filesystem::path> file;  // as the system gave it
+  std::vector<std::filesystem::path> files;  // as the system gave them, in its order
   std::string mistake;  // UTF-8: what is wrong, for the user
 };
 

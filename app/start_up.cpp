@@ -38,7 +38,11 @@ std::optional<int> AnswerOnConsole(const CommandLine& line) {
 void GiveToWindow(const CommandLine& line, StartRequests& runtime) {
   switch (line.action) {
     case CommandLine::Action::Run:
-      if (line.file) runtime.SetStartFiles({AbsolutePath(*line.file)});
+      if (!line.files.empty()) {
+        std::vector<std::filesystem::path> paths;
+        for (const std::filesystem::path& file : line.files) paths.push_back(AbsolutePath(file));
+        runtime.SetStartFiles(std::move(paths));
+      }
       break;
     case CommandLine::Action::Help: runtime.SetStartMessage(OneLine(UsageText()), false); break;
     case CommandLine::Action::Version: runtime.SetStartMessage(OneLine(VersionText()), false); break;

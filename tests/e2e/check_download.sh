@@ -165,12 +165,12 @@ cancel_ends "$window" "$pid"
 
 if [ -z "$wine" ]; then
   "$program" --version | grep -qx "Corvane [0-9.]*" || fail "--version"
-  "$program" --help | grep -q "用法：corvane \[文件\]" || fail "--help"
+  "$program" --help | grep -q "用法：corvane \[文件或文件夹\]\.\.\." || fail "--help"
   status=0
   "$program" --no-such-option 2>"$scratch/err" || status=$?
   expect_eq "$status" 2 "exit status of an unknown option"
   grep -q "用法" "$scratch/err" || fail "no usage on stderr"
   status=0
-  "$program" a b 2>/dev/null || status=$?
-  expect_eq "$status" 2 "exit status of a second file"
+  "$program" a b --bogus 2>/dev/null || status=$?
+  expect_eq "$status" 2 "exit status of an unknown option after files"
 fi

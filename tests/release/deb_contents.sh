@@ -36,7 +36,7 @@ entry=$root/usr/share/applications/$id.desktop
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -qx 'Name=Corvane' "$entry" || fail "no Name=Corvane"
 grep -qx "Icon=$id" "$entry" || fail "the icon is not named by the id"
-grep -qx 'Exec=corvane %f' "$entry" || fail "Exec does not pass the file it is opened with"
+grep -qx 'Exec=corvane %F' "$entry" || fail "Exec does not pass every file it is opened with to one process"
 grep -q '^Comment\[zh_CN\]=.*MD5' "$entry" || fail "no Chinese comment"
 grep -qx "X-Corvane-Version=$version" "$entry" || fail "desktop entry version"
 for key in 'TryExec=corvane' 'StartupNotify=true' "StartupWMClass=$id"; do
@@ -71,7 +71,7 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata's rele
 
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/corvane.1.gz" 2>&1 >"$root/man.txt")
 [ -z "$warnings" ] || fail "man warns: $warnings"
-for part in 'corvane \[FILE\]' '--help' '--version' 'MD5SUMS' 'EXIT STATUS'; do
+for part in 'corvane \[FILE\.\.\.\]' '--help' '--version' 'MD5SUMS' 'EXIT STATUS'; do
   grep -q -- "$part" "$root/man.txt" || fail "the manual page lacks $part"
 done
 

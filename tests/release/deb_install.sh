@@ -34,10 +34,10 @@ done
 
 file="$scratch/opened.txt"
 printf 'opened with Corvane\n' > "$file"
-[[ "$exec_line" == *' %f' ]] || fail "Exec takes no file: $exec_line"
+[[ "$exec_line" == *' %F' ]] || fail "Exec takes no list of files: $exec_line"
 start_display
 cd /
-${exec_line% %f} "$file" &
+${exec_line% %F} "$file" &
 pid=$!
 E2E_PIDS+=($pid)
 window=$(wait_window Corvane)

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Loads Corvane's nautilus-python extension as Nautilus would, with the
-parts of Nautilus it uses stood in for, right-clicks one file, chooses the
-menu item and prints the command it runs, one argument a line (NUL-ended).
-  nautilus_command.py EXTENSION FILE"""
+parts of Nautilus it uses stood in for, right-clicks the selected files
+and folders, chooses the menu item and prints the command it runs, each
+argument NUL-ended.
+  nautilus_command.py EXTENSION ITEM..."""
+import os
 import sys
 import types
 
-path = sys.argv[2]
+paths = sys.argv[2:]
 launched = []
 
 
@@ -21,14 +23,17 @@ class MenuItem:
 
 
 class File:
+    def __init__(self, path, scheme="file"):
+        self.path, self.scheme = path, scheme
+
     def is_directory(self):
-        return False
+        return os.path.isdir(self.path)
 
     def get_uri_scheme(self):
-        return "file"
+        return self.scheme
 
     def get_location(self):
-        return types.SimpleNamespace(get_path=lambda: path)
+        return types.SimpleNamespace(get_path=lambda: self.path)
 
 
 nautilus = types.SimpleNamespace(MenuProvider=type("MenuProvider", (), {}), MenuItem=MenuItem)
@@ -44,10 +49,13 @@ extension = types.ModuleType("corvane_extension")
 exec(compile(source, sys.argv[1], "exec"), extension.__dict__)
 
 provider = extension.CorvaneMenu()
-items = provider.get_file_items([File()])
+selection = [File(path) for path in paths]
+items = provider.get_file_items(selection)
 assert len(items) == 1, items
 assert "Corvane" in items[0].label, items[0].label
-assert provider.get_file_items([File(), File()]) == [], "one file at a time"
+assert provider.get_file_items([]) == [], "nothing selected"
+assert provider.get_file_items(selection + [File("/", "trash")]) == [], "an item with no local path"
+assert len(provider.get_file_items(None, selection)) == 1, "Nautilus before 43 passes its window first"
 for handler in items[0].handlers:
     handler(items[0])
 assert len(launched) == 1, launched

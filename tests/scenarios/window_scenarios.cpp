@@ -754,7 +754,7 @@ void StartWithAMissingFile(WindowDriver& w) { w.core().SetStartFiles({w.ScratchF
 // command line is said in the window.
 void StartedWithAMistakeSaysItInTheWindow(WindowDriver& w) {
   EXPECT_TRUE(Mentions(w.Text("编辑框2"), "未知的选项：--bogus"));
-  EXPECT_TRUE(Mentions(w.Text("编辑框2"), "用法：corvane [文件]"));
+  EXPECT_TRUE(Mentions(w.Text("编辑框2"), "用法：corvane [文件或文件夹]..."));
   EXPECT_TRUE(w.InFailureColour("编辑框2"));
   EXPECT_TRUE(w.Checked("单选框1")) << "nothing else changes";
 }
