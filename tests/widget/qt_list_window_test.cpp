@@ -99,11 +99,15 @@ TEST(QtListWindow, AMillionRowsCostOnlyTheCellsOnShow) {
 struct RecordingEvents final : ListWindowEvents {
   std::vector<ListButton> pressed;
   std::vector<std::size_t> chosen;
+  std::vector<Key> keys;
   std::unique_ptr<ListWindow> window;
   std::u16string Cell(std::size_t, std::size_t) override { return u"x"; }
   void Pressed(ListButton button) override { pressed.push_back(button); }
   void Chose(std::size_t choice) override { chosen.push_back(choice); }
-  bool KeyPressed(Key) override { return false; }
+  bool KeyPressed(Key key) override {
+    keys.push_back(key);
+    return true;
+  }
   void CopyAsked() override {}
   void Closed() override { window.reset(); }
   void Tick() override {}
@@ -215,6 +219,23 @@ TEST_F(QtListWindowOf, TheDropDownShowsTheChoicesAndReportsTheUsersPick) {
   QStringList labels;
   for (const auto& [label, relation] : box->relations(QAccessible::Label)) labels << label->text(QAccessible::Name);
   EXPECT_EQ(labels, QStringList{QStringLiteral("算法(A)：")});
+}
+
+// Esc closes the open list and goes no further; on the closed drop-down it
+// is the core's, as anywhere in the window.
+TEST_F(QtListWindowOf, EscClosesTheOpenListFirst) {
+  Open(LookOfFiles());
+  QComboBox* box = widget_->choices();
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(box->view()->isVisible()) << "Alt+Down opens the list";
+  QTest::keyClick(box->view(), Qt::Key_Escape);
+  EXPECT_FALSE(box->view()->isVisible());
+  EXPECT_TRUE(events_.keys.empty());
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_EQ(events_.keys, (std::vector<Key>{Key::Escape}));
+  EXPECT_TRUE(events_.chosen.empty());
+  EXPECT_EQ(box->currentIndex(), 2);
 }
 
 TEST_F(QtListWindowOf, NoChoicesNoDropDown) {
