@@ -51,6 +51,11 @@ struct SaveQuestion {
   std::filesystem::path folder;  // where it opens
   std::u16string name;           // the file name it offers
   std::u16string filter;         // the one entry of its type list, as "校验清单 (*)"
+  // The dialog's type column, as the open dialog's (FileQuestion): told by
+  // the name alone, so that no file is read to guess its type.
+  std::u16string folder_type;
+  std::u16string file_type;
+  std::u16string suffix_type;  // "%1 文件"
 };
 
 // What the user does in a list window, as the binding reports it.

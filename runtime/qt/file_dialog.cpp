@@ -15,22 +15,25 @@ namespace corvane::qt {
 
 namespace {
 
+QString Q(std::u16string_view text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
 // Icons and types by the name alone. Qt's default provider asks the MIME
 // database, which reads a file whose name says nothing, and a read of
 // /proc/kmsg as root never returns.
 class NameOnlyIcons final : public QAbstractFileIconProvider {
  public:
-  explicit NameOnlyIcons(const FileQuestion& question)
-      : folder_(QString::fromStdU16String(question.folder_type)),
-        file_(QString::fromStdU16String(question.file_type)),
-        suffix_(QString::fromStdU16String(question.suffix_type)) {}
+  // The words of the type column: a folder, a file with no suffix, "%1 文件".
+  NameOnlyIcons(std::u16string_view folder, std::u16string_view file, std::u16string_view suffix)
+      : folder_(Q(folder)), file_(Q(file)), suffix_(Q(suffix)) {}
   QIcon icon(const QFileInfo& info) const override {
     return QAbstractFileIconProvider::icon(info.isDir() ? Folder : File);
   }
   QString type(const QFileInfo& info) const override {
     if (info.isDir()) return folder_;
     const QString suffix = info.suffix();
-    return suffix.isEmpty() ? file_ : suffix_.arg(suffix.toUpper());
+    return suffix.isEmpty() || !suffix_.contains(QLatin1String("%1")) ? file_ : suffix_.arg(suffix.toUpper());
   }
 
  private:
@@ -54,11 +57,30 @@ std::optional<QString> AskForFileToOpen(QWidget* parent, const FileQuestion& que
   if (PortalOffered()) {
     if (const auto chosen = AskThePortal(parent, title, folder)) return *chosen;
   }
-  NameOnlyIcons icons(question);  // made before the dialog, so that it outlives it
+  NameOnlyIcons icons(question.folder_type, question.file_type, question.suffix_type);  // made before the dialog, so that it outlives it
   KeepSettingsInMemory();
   const QString start = folder.isEmpty() ? QDir::homePath() : folder;
   QFileDialog dialog(parent, title, start, QString::fromStdU16String(question.every_file) + QStringLiteral(" (*)"));
   dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setIconProvider(&icons);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
+}
+
+// As the open dialog: the portal's where offered, else Qt's own, asking
+// before a file is replaced (Qt's dialog does unless told not to).
+std::optional<QString> AskForFileToSave(QWidget* parent, const SaveQuestion& question) {
+  const QString title = Q(question.title), folder = QString::fromStdU16String(question.folder.u16string());
+  if (PortalOffered()) {
+    if (const auto chosen = AskThePortal(parent, title, folder, Q(question.name))) return *chosen;
+  }
+  NameOnlyIcons icons(question.folder_type, question.file_type, question.suffix_type);
+  KeepSettingsInMemory();
+  const QDir start(folder.isEmpty() ? QDir::homePath() : folder);
+  QFileDialog dialog(parent, title, start.filePath(Q(question.name)), Q(question.filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setIconProvider(&icons);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 
 #include "runtime/core/look.h"
 #include "runtime/qt/accessibility.h"
+#include "runtime/qt/file_dialog.h"
 #include "runtime/qt/window_builder.h"
 
 namespace corvane::qt {
@@ -60,9 +62,12 @@ class QtListWindow final : public ListWindow {
   void Redraw() override { widget_->model()->Redraw(); }
   void SetSummary(std::u16string_view text, bool failure) override { widget_->SetSummary(Q(text), failure); }
   void SetProgress(std::u16string_view text) override { widget_->progress()->setText(Q(text)); }
+  // A button the window does not have stays out of it.
   void SetButton(ListButton button, std::u16string_view caption, bool enabled) override {
-    widget_->button(button)->setText(Q(caption));
-    widget_->button(button)->setEnabled(enabled);
+    QPushButton* shown = widget_->button(button);
+    if (!shown) return;
+    shown->setText(Q(caption));
+    shown->setEnabled(enabled);
   }
   void Announce(std::u16string_view text) override { widget_->Announce(Q(text)); }
   std::vector<std::size_t> SelectedRows() const override {
@@ -73,6 +78,12 @@ class QtListWindow final : public ListWindow {
     return rows;
   }
   void PutOnClipboard(std::u16string_view text) override { QApplication::clipboard()->setText(Q(text)); }
+  std::optional<std::filesystem::path> AskSavePath(const SaveQuestion& question) override {
+    if (!widget_) return std::nullopt;
+    const std::optional<QString> chosen = AskForFileToSave(widget_, question);
+    if (!chosen || chosen->isEmpty()) return std::nullopt;
+    return std::filesystem::path(chosen->toStdU16String());
+  }
   void StartTicks(std::chrono::milliseconds every) override { widget_->ticks()->start(every); }
   void StopTicks() override { widget_->ticks()->stop(); }
 
@@ -154,8 +165,28 @@ ListWidget::ListWidget(const ListWindowLook& look, ListWindowEvents& events) : e
   summary_->setFocusPolicy(Qt::StrongFocus);  // Tab reaches the verdict, to read or copy it
   progress_ = new QLabel(this);
   auto* buttons = new QHBoxLayout;
+  // Made after the lines and before the buttons: Tab takes them in that order.
+  if (!look.choices.empty()) {
+    choice_label_ = new QLabel(Q(look.choice_label), this);
+    choices_ = new QComboBox(this);
+    for (const std::u16string& choice : look.choices) choices_->addItem(Q(choice));
+    choices_->setCurrentIndex(static_cast<int>(std::min(look.chosen, look.choices.size() - 1)));
+    choice_label_->setBuddy(choices_);  // its access key, and the name a screen reader gives the drop-down
+    // Only the user's pick is reported (activated, not currentIndexChanged),
+    // and only a change: the same entry picked again changes nothing.
+    connect(choices_, &QComboBox::activated, this, [this](int index) {
+      if (index < 0 || index == reported_choice_) return;
+      reported_choice_ = index;
+      if (events_) events_->Chose(static_cast<std::size_t>(index));
+    });
+    reported_choice_ = choices_->currentIndex();
+    buttons->addWidget(choice_label_);
+    buttons->addWidget(choices_);
+  }
+  // A button whose caption is empty is not made: the window does not have it.
   for (std::size_t i = 0; i < kListButtons; ++i) {
-    buttons_[i] = new QPushButton(i < look.buttons.size() ? Q(look.buttons[i]) : QString(), this);
+    if (i >= look.buttons.size() || look.buttons[i].empty()) continue;
+    buttons_[i] = new QPushButton(Q(look.buttons[i]), this);
     buttons_[i]->setAutoDefault(false);
     connect(buttons_[i], &QPushButton::clicked, this, [this, i] {
       if (events_) events_->Pressed(static_cast<ListButton>(i));

@@ -1,7 +1,8 @@
 #pragma once
 // A list window on Qt: a top-level window with the rows in a QTableView
 // over a model that asks the core for each cell it draws (nothing is kept
-// per row), the summary and progress lines under them, and the buttons.
+// per row), the summary and progress lines under them, and a row of a
+// drop-down (where the look has choices) and the buttons.
 // Esc, Ctrl+C in the rows and the close are reported to the core; ticks
 // come from a QTimer; announcements go through the program's notification.
 
@@ -14,6 +15,7 @@
 
 #include "runtime/core/list_window.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -50,7 +52,11 @@ class ListWidget final : public QWidget {
   ListModel* model() const { return model_; }
   QLabel* summary() const { return summary_; }
   QLabel* progress() const { return progress_; }
+  // Null for a button the window does not have (its caption in the look was empty).
   QPushButton* button(ListButton button) const { return buttons_[static_cast<std::size_t>(button)]; }
+  // The drop-down and its label; null when the look has no choices.
+  QLabel* choice_label() const { return choice_label_; }
+  QComboBox* choices() const { return choices_; }
   QTimer* ticks() const { return ticks_; }
   bool failure() const { return failure_; }
   void SetSummary(const QString& text, bool failure);
@@ -69,10 +75,13 @@ class ListWidget final : public QWidget {
   ListModel* model_;
   QLabel* summary_;
   QLabel* progress_;
-  QPushButton* buttons_[kListButtons];
+  QLabel* choice_label_ = nullptr;
+  QComboBox* choices_ = nullptr;
+  QPushButton* buttons_[kListButtons] = {};
   QTimer* ticks_;
   QWidget* announcer_;
   bool failure_ = false;
+  int reported_choice_ = -1;  // the entry the core last heard of (or was set up with)
   std::vector<std::u16string> announced_;
 };
 

@@ -58,7 +58,8 @@ bool PortalOffered() {
   return activatable.isValid() && activatable.value().contains(portal);
 }
 
-std::optional<std::optional<QString>> AskThePortal(QWidget* parent, const QString& title, const QString& folder) {
+std::optional<std::optional<QString>> AskThePortal(QWidget* parent, const QString& title, const QString& folder,
+                                                   const QString& name) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   // The request's path is known before the call, so that its answer
   // cannot come before it is listened for.
@@ -69,12 +70,14 @@ std::optional<std::optional<QString>> AskThePortal(QWidget* parent, const QStrin
   bus.connect(QString::fromLatin1(kPortal), request, QString::fromLatin1(kRequest), QStringLiteral("Response"), &answer,
               SLOT(Response(uint, QVariantMap)));
 
-  QVariantMap options{{QStringLiteral("handle_token"), token}, {QStringLiteral("modal"), true},
-                      {QStringLiteral("multiple"), false}};
+  QVariantMap options{{QStringLiteral("handle_token"), token}, {QStringLiteral("modal"), true}};
+  if (name.isEmpty()) options.insert(QStringLiteral("multiple"), false);
+  else options.insert(QStringLiteral("current_name"), name);
   if (!folder.isEmpty())  // a folder's path as bytes, ending in a zero
     options.insert(QStringLiteral("current_folder"), folder.toUtf8().append('\0'));
   QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kPortal), QString::fromLatin1(kPortalPath),
-                                                     QString::fromLatin1(kFileChooser), QStringLiteral("OpenFile"));
+                                                     QString::fromLatin1(kFileChooser),
+                                                     name.isEmpty() ? QStringLiteral("OpenFile") : QStringLiteral("SaveFile"));
   call << ParentHandle(parent) << title << options;
   const QDBusReply<QDBusObjectPath> handle = bus.call(call);
   if (!handle.isValid()) return std::nullopt;

@@ -17,6 +17,9 @@ bool PortalOffered();
 // The portal's choice of one file to open, under `title`, starting in
 // `folder` (empty: the portal's choice): the file, std::nullopt when
 // cancelled; the outer nullopt when the portal could not be asked.
-std::optional<std::optional<QString>> AskThePortal(QWidget* parent, const QString& title, const QString& folder);
+// With a `name` to save as, the portal's choice of where to save instead
+// (the portal asks before a file is replaced).
+std::optional<std::optional<QString>> AskThePortal(QWidget* parent, const QString& title, const QString& folder,
+                                                   const QString& name = {});
 
 }  // namespace corvane::qt

@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace corvane::win32 {
@@ -30,6 +31,29 @@ std::optional<std::wstring> AskForFileToOpen(HWND owner, const FileQuestion& que
   dialog.lpstrTitle = title.c_str();
   dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (!GetOpenFileNameW(&dialog)) return std::nullopt;
+  return std::wstring(path.data());
+}
+
+std::optional<std::wstring> AskForFileToSave(HWND owner, const SaveQuestion& question) {
+  const std::wstring folder = question.folder.wstring(), title = Wide(question.title);
+  // The one entry of the type list and its pattern, each ending in a zero, and a zero after.
+  std::wstring filter = Wide(question.filter);
+  filter += L'\0';
+  filter += L"*";
+  filter += L'\0';
+  std::vector<wchar_t> path(32768, L'\0');
+  const std::wstring name = Wide(question.name);
+  std::copy_n(name.begin(), std::min(name.size(), path.size() - 1), path.begin());
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = filter.c_str();
+  dialog.lpstrFile = path.data();
+  dialog.nMaxFile = static_cast<DWORD>(path.size());
+  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  dialog.lpstrTitle = title.c_str();
+  dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (!GetSaveFileNameW(&dialog)) return std::nullopt;
   return std::wstring(path.data());
 }
 

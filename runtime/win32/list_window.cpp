@@ -9,6 +9,7 @@
 #include "runtime/core/adapter.h"
 #include "runtime/core/look.h"
 #include "runtime/win32/clipboard.h"
+#include "runtime/win32/file_dialog.h"
 #include "runtime/win32/input_filter.h"
 #include "runtime/win32/scaling.h"
 #include "runtime/win32/system_function.h"
@@ -19,6 +20,16 @@ namespace corvane::win32 {
 namespace {
 
 std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
+
+// A caption as it shows: "&&" an ampersand, a lone "&" the mark of the access key.
+std::wstring AsShown(std::u16string_view caption) {
+  std::wstring shown;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && ++i == caption.size()) break;
+    shown += caption[i];
+  }
+  return shown;
+}
 
 // A resizable frame with the system's own buttons; the controls are not
 // drawn over when it repaints.
@@ -100,9 +111,23 @@ void Win32ListWindow::Create() {
   // The lines are texts the core wrote: an & in a file's name is no access key.
   summary_ = Child(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, hwnd_, kSummary);
   progress_ = Child(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, hwnd_, kProgress);
+  if (!look_.choices.empty()) {
+    // The label just before the drop-down: its access key leads there, and
+    // a screen reader names the drop-down by it.
+    choice_label_ = Child(L"STATIC", SS_LEFTNOWORDWRAP | SS_CENTERIMAGE, 0, hwnd_, kChoiceLabel);
+    SetWindowTextW(choice_label_, Wide(look_.choice_label).c_str());
+    choices_ = Child(WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, hwnd_, kChoices);
+    for (const std::u16string& choice : look_.choices)
+      SendMessageW(choices_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(choice).c_str()));
+    reported_choice_ = static_cast<int>(std::min(look_.chosen, look_.choices.size() - 1));
+    SendMessageW(choices_, CB_SETCURSEL, static_cast<WPARAM>(reported_choice_), 0);
+    host_.accessibility().SetName(choices_, AsShown(look_.choice_label));
+  }
+  // A button whose caption is empty is not made: the window does not have it.
   for (std::size_t i = 0; i < kListButtons; ++i) {
+    if (i >= look_.buttons.size() || look_.buttons[i].empty()) continue;
     buttons_[i] = Child(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, hwnd_, kFirstButton + static_cast<int>(i));
-    if (i < look_.buttons.size()) SetWindowTextW(buttons_[i], Wide(look_.buttons[i]).c_str());
+    SetWindowTextW(buttons_[i], Wide(look_.buttons[i]).c_str());
   }
 
   ApplyDpi(DpiOf(hwnd_));
@@ -126,6 +151,8 @@ HWND Win32ListWindow::Control(int index) const {
     case kRows: return rows_;
     case kSummary: return summary_;
     case kProgress: return progress_;
+    case kChoiceLabel: return choice_label_;
+    case kChoices: return choices_;
     default:
       const int button = index - kFirstButton;
       return button >= 0 && button < static_cast<int>(kListButtons) ? buttons_[button] : nullptr;
@@ -138,6 +165,8 @@ bool Win32ListWindow::Intercept(const MSG& message) {
   const bool alt = (message.lParam & (1 << 29)) != 0;
   const bool escape_alone = message.message == WM_SYSKEYDOWN && !alt && message.wParam == VK_ESCAPE;
   if (message.message != WM_KEYDOWN && !escape_alone) return false;
+  // The drop-down's open list takes its keys itself: Esc closes it, Enter picks.
+  if (choices_ && SendMessageW(choices_, CB_GETDROPPEDSTATE, 0, 0)) return false;
   if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
   const std::optional<Key> key = KeyOf(message.wParam);
   return key && events_.KeyPressed(*key);
@@ -195,6 +224,13 @@ void Win32ListWindow::PutOnClipboard(std::u16string_view text) {
   if (hwnd_) PutClipboardText(hwnd_, text);
 }
 
+std::optional<std::filesystem::path> Win32ListWindow::AskSavePath(const SaveQuestion& question) {
+  if (!hwnd_) return std::nullopt;
+  const std::optional<std::wstring> chosen = AskForFileToSave(hwnd_, question);
+  if (!chosen) return std::nullopt;
+  return std::filesystem::path(*chosen);
+}
+
 void Win32ListWindow::StartTicks(std::chrono::milliseconds every) {
   if (hwnd_) SetTimer(hwnd_, kTickTimer, static_cast<UINT>(std::max<long long>(every.count(), USER_TIMER_MINIMUM)), nullptr);
 }
@@ -210,6 +246,14 @@ void Win32ListWindow::StopTicks() {
 std::optional<LRESULT> Win32ListWindow::Own(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND: {
+      // A pick in the drop-down's list is the user's once the list is closed
+      // (moving through it open is no choice yet); the keyboard's on the
+      // closed drop-down at once.
+      if (lparam && reinterpret_cast<HWND>(lparam) == choices_) {
+        const bool dropped = SendMessageW(choices_, CB_GETDROPPEDSTATE, 0, 0) != 0;
+        if ((HIWORD(wparam) == CBN_SELCHANGE && !dropped) || HIWORD(wparam) == CBN_CLOSEUP) ReportChoice();
+        return 0;
+      }
       const std::optional<int> index = IndexOf(reinterpret_cast<HWND>(lparam));
       if (lparam && HIWORD(wparam) == BN_CLICKED && index && *index >= kFirstButton)
         events_.Pressed(static_cast<ListButton>(*index - kFirstButton));
@@ -217,6 +261,14 @@ std::optional<LRESULT> Win32ListWindow::Own(UINT message, WPARAM wparam, LPARAM 
     }
     case WM_NOTIFY:
       return Notified(*reinterpret_cast<const NMHDR*>(lparam));
+    case WM_NEXTDLGCTL: {
+      // The dialog manager moves the focus so for an access key (Alt+A on
+      // the drop-down's label), as a dialog's own procedure would.
+      HWND next = LOWORD(lparam) ? reinterpret_cast<HWND>(wparam)
+                                 : GetNextDlgTabItem(hwnd_, GetFocus(), wparam != 0);
+      if (next) ::SetFocus(next);
+      return 0;
+    }
     case WM_CLOSE: {
       // The core destroys the window when told; if it keeps the object, the
       // window is gone all the same.
@@ -234,7 +286,7 @@ std::optional<LRESULT> Win32ListWindow::Own(UINT message, WPARAM wparam, LPARAM 
       return 0;
     case WM_GETMINMAXINFO: {
       if (!font_) return std::nullopt;
-      const SIZE least = FrameAround({ButtonsWidth() + 2 * AtDpi(7, dpi_), 10 * LineHeight()}, dpi_);
+      const SIZE least = FrameAround({RowWidth() + 2 * AtDpi(7, dpi_), 10 * LineHeight()}, dpi_);
       reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {least.cx, least.cy};
       return 0;
     }
@@ -242,7 +294,7 @@ std::optional<LRESULT> Win32ListWindow::Own(UINT message, WPARAM wparam, LPARAM 
       // The controls go with the window: nothing asked after reaches a handle
       // that no longer is (or is another's by then).
       KillTimer(hwnd_, kTickTimer);
-      rows_ = summary_ = progress_ = nullptr;
+      rows_ = summary_ = progress_ = choice_label_ = choices_ = nullptr;
       buttons_.fill(nullptr);
       return std::nullopt;
     case WM_DPICHANGED: {
@@ -285,6 +337,14 @@ std::optional<LRESULT> Win32ListWindow::Notified(const NMHDR& header) {
   }
 }
 
+// Reported once for each change; the core may let the window go meanwhile.
+void Win32ListWindow::ReportChoice() {
+  const int chosen = static_cast<int>(SendMessageW(choices_, CB_GETCURSEL, 0, 0));
+  if (chosen < 0 || chosen == reported_choice_) return;
+  reported_choice_ = chosen;
+  events_.Chose(static_cast<std::size_t>(chosen));
+}
+
 // Drawn or read, a cell's text is the core's at that moment; what does not
 // fit the asker's buffer is cut.
 void Win32ListWindow::FillCell(LVITEMW& item) {
@@ -309,7 +369,7 @@ void Win32ListWindow::ApplyDpi(UINT dpi) {
   dpi_ = dpi;
   font_ = CreateFormFont(dpi);
   for (int i = 0; i < kFirstButton + static_cast<int>(kListButtons); ++i)
-    SendMessageW(Control(i), WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    if (HWND control = Control(i)) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
   const int average = AverageWidth();
   for (std::size_t i = 0; i < look_.columns.size(); ++i) {
     const int now = static_cast<int>(SendMessageW(rows_, LVM_GETCOLUMNWIDTH, i, 0));
@@ -324,22 +384,46 @@ int Win32ListWindow::AverageWidth() const { return std::max<int>(1, MetricsOf(hw
 
 int Win32ListWindow::LineHeight() const { return MetricsOf(hwnd_, font_).tmHeight + AtDpi(4, dpi_); }
 
-// As wide as its caption and a margin, and never narrower than a usual button.
-int Win32ListWindow::ButtonWidth(HWND button) const {
-  std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(button)) + 1, L'\0');
-  caption.resize(static_cast<std::size_t>(GetWindowTextW(button, caption.data(), static_cast<int>(caption.size()))));
-  HDC dc = GetDC(button);
+// How wide a control's text draws in the window's font (an access key's & takes no room).
+int Win32ListWindow::TextWidth(HWND control) const {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  HDC dc = GetDC(control);
   const HGDIOBJ old = SelectObject(dc, font_);
   RECT extent{};
-  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &extent, DT_CALCRECT | DT_SINGLELINE);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_SINGLELINE);
   SelectObject(dc, old);
-  ReleaseDC(button, dc);
-  return std::max<int>(extent.right + 4 * AverageWidth(), 12 * AverageWidth());
+  ReleaseDC(control, dc);
+  return extent.right;
 }
 
-int Win32ListWindow::ButtonsWidth() const {
-  int width = 0;
-  for (HWND button : buttons_) width += ButtonWidth(button) + AtDpi(6, dpi_);
+// As wide as its caption and a margin, and never narrower than a usual button.
+int Win32ListWindow::ButtonWidth(HWND button) const {
+  return std::max<int>(TextWidth(button) + 4 * AverageWidth(), 12 * AverageWidth());
+}
+
+// The drop-down as wide as its widest entry beside its arrow, after its label.
+int Win32ListWindow::ChoicesWidth() const {
+  if (!choices_) return 0;
+  HDC dc = GetDC(choices_);
+  const HGDIOBJ old = SelectObject(dc, font_);
+  int widest = 0;
+  for (const std::u16string& choice : look_.choices) {
+    const std::wstring text = Wide(choice);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    widest = std::max<int>(widest, extent.cx);
+  }
+  SelectObject(dc, old);
+  ReleaseDC(choices_, dc);
+  return TextWidth(choice_label_) + AtDpi(4, dpi_) + widest + GetSystemMetrics(SM_CXVSCROLL) +
+         4 * AverageWidth() + AtDpi(12, dpi_);
+}
+
+int Win32ListWindow::RowWidth() const {
+  int width = ChoicesWidth();
+  for (HWND button : buttons_)
+    if (button) width += ButtonWidth(button) + AtDpi(6, dpi_);
   return width;
 }
 
@@ -354,7 +438,7 @@ void Win32ListWindow::LayOut() {
   const int width = std::max<int>(0, client.right - 2 * margin);
   const int buttons_top = client.bottom - margin - button_height;
   const int progress_top = buttons_top - gap - line, summary_top = progress_top - line;
-  HDWP moves = BeginDeferWindowPos(3 + static_cast<int>(kListButtons));
+  HDWP moves = BeginDeferWindowPos(kFirstButton + static_cast<int>(kListButtons));
   const auto place = [&moves](HWND control, int left, int top, int w, int h) {
     if (moves) moves = DeferWindowPos(moves, control, nullptr, left, top, std::max(w, 0), std::max(h, 0),
                                       SWP_NOZORDER | SWP_NOACTIVATE);
@@ -363,7 +447,22 @@ void Win32ListWindow::LayOut() {
   place(summary_, margin, summary_top, width, line);
   place(progress_, margin, progress_top, width, line);
   int left = margin;
+  if (choices_) {
+    // The label and the drop-down's field centred on the buttons' line; the
+    // drop-down's own height reaches down to its open list.
+    const int label = TextWidth(choice_label_);
+    place(choice_label_, left, buttons_top, label, button_height);
+    left += label + AtDpi(4, dpi_);
+    RECT field;
+    GetWindowRect(choices_, &field);
+    const int entries = static_cast<int>(std::min<std::size_t>(look_.choices.size(), 12));
+    const int box = ChoicesWidth() - label - AtDpi(4, dpi_) - AtDpi(12, dpi_);
+    place(choices_, left, buttons_top + (button_height - (field.bottom - field.top)) / 2, box,
+          (field.bottom - field.top) + (entries + 1) * line);
+    left += box + AtDpi(12, dpi_);
+  }
   for (HWND button : buttons_) {
+    if (!button) continue;
     const int button_width = ButtonWidth(button);
     place(button, left, buttons_top, button_width, button_height);
     left += button_width + AtDpi(6, dpi_);
@@ -378,7 +477,7 @@ SIZE Win32ListWindow::FirstSize() const {
   for (std::size_t i = 0; i < look_.columns.size(); ++i)
     columns += static_cast<int>(SendMessageW(rows_, LVM_GETCOLUMNWIDTH, i, 0));
   const int margin = AtDpi(7, dpi_), line = LineHeight();
-  const int width = std::max(columns + GetSystemMetrics(SM_CXVSCROLL) + AtDpi(4, dpi_), ButtonsWidth()) + 2 * margin;
+  const int width = std::max(columns + GetSystemMetrics(SM_CXVSCROLL) + AtDpi(4, dpi_), RowWidth()) + 2 * margin;
   const int height = 2 * margin + (kRowsOnShow + 1) * line + 2 * line + MetricsOf(hwnd_, font_).tmHeight * 7 / 4 +
                      3 * AtDpi(4, dpi_);
   MONITORINFO monitor{sizeof monitor};

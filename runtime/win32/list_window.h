@@ -3,8 +3,9 @@
 // with a report-view list view that holds no text (LVS_OWNERDATA: each cell
 // is asked of the core when the view draws it or a screen reader reads it,
 // so a million rows cost nothing until they show), a summary line, a
-// progress line and a row of push buttons. It draws and reports; every word
-// and rule is the core's.
+// progress line and a row of a drop-down (where the look has choices) and
+// push buttons (those the look names). It draws and reports; every word and
+// rule is the core's.
 
 #include <windows.h>
 #include <commctrl.h>
@@ -12,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +46,7 @@ class Win32ListWindow final : public Window, public ListWindow {
   void Announce(std::u16string_view text) override;
   std::vector<std::size_t> SelectedRows() const override;
   void PutOnClipboard(std::u16string_view text) override;
+  std::optional<std::filesystem::path> AskSavePath(const SaveQuestion& question) override;
   void StartTicks(std::chrono::milliseconds every) override;
   void StopTicks() override;
 
@@ -51,7 +54,11 @@ class Win32ListWindow final : public Window, public ListWindow {
   HWND rows() const { return rows_; }
   HWND summary() const { return summary_; }
   HWND progress() const { return progress_; }
+  // Null for a button the window does not have (its caption in the look was empty).
   HWND button(ListButton button) const { return buttons_[static_cast<std::size_t>(button)]; }
+  // The drop-down and its label; null when the look has no choices.
+  HWND choice_label() const { return choice_label_; }
+  HWND choices() const { return choices_; }
   bool failure() const { return failure_; }
   UINT dpi() const { return dpi_; }
 
@@ -60,10 +67,12 @@ class Win32ListWindow final : public Window, public ListWindow {
 
  private:
   // The controls by index, in the order Tab takes them.
-  enum : int { kRows = 0, kSummary = 1, kProgress = 2, kFirstButton = 3 };
+  enum : int { kRows = 0, kSummary = 1, kProgress = 2, kChoiceLabel = 3, kChoices = 4, kFirstButton = 5 };
 
   std::optional<LRESULT> Notified(const NMHDR& header);
   void FillCell(LVITEMW& item);
+  // The drop-down's entry now, told to the core if the user changed it.
+  void ReportChoice();
   // Font, column widths and places at `dpi`.
   void ApplyDpi(UINT dpi);
   void LayOut();
@@ -71,12 +80,16 @@ class Win32ListWindow final : public Window, public ListWindow {
   SIZE FirstSize() const;
   int AverageWidth() const;
   int LineHeight() const;
+  int TextWidth(HWND control) const;
   int ButtonWidth(HWND button) const;
-  int ButtonsWidth() const;
+  int ChoicesWidth() const;
+  // The drop-down, its label and the buttons side by side.
+  int RowWidth() const;
 
   ListWindowLook look_;
   ListWindowEvents& events_;
-  HWND rows_ = nullptr, summary_ = nullptr, progress_ = nullptr;
+  HWND rows_ = nullptr, summary_ = nullptr, progress_ = nullptr, choice_label_ = nullptr, choices_ = nullptr;
+  int reported_choice_ = -1;  // the entry the core last heard of (or was set up with)
   std::array<HWND, kListButtons> buttons_{};
   bool failure_ = false;
   UINT dpi_ = 96;

@@ -1,13 +1,16 @@
 #include "tests/widget/qt_list_driver.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <cstdlib>
 
 #include "runtime/core/look.h"
 #include "runtime/qt/window_builder.h"
@@ -50,12 +53,42 @@ class QtListDriver final : public ListDriver {
   }
   std::u16string Progress() const override { return w_->progress()->text().toStdU16String(); }
   std::u16string ButtonCaption(ListButton button) const override {
-    return w_->button(button)->text().toStdU16String();
+    return w_->button(button) ? w_->button(button)->text().toStdU16String() : std::u16string();
   }
-  bool ButtonEnabled(ListButton button) const override { return w_->button(button)->isEnabled(); }
+  bool ButtonEnabled(ListButton button) const override { return w_->button(button) && w_->button(button)->isEnabled(); }
+  bool ButtonShown(ListButton button) const override {
+    return w_->button(button) && w_->button(button)->isVisibleTo(w_);
+  }
+  // A button the window does not have takes no click.
   void Press(ListButton button) override {
     QPushButton* pressed = w_->button(button);
+    if (!pressed) return;
     QTest::mouseClick(pressed, Qt::LeftButton, {}, QPoint(pressed->width() / 2, pressed->height() / 2));
+  }
+  std::u16string ChoiceLabel() const override {
+    return w_->choice_label() ? w_->choice_label()->text().toStdU16String() : std::u16string();
+  }
+  std::vector<std::u16string> Choices() const override {
+    std::vector<std::u16string> choices;
+    if (QComboBox* box = w_->choices())
+      for (int i = 0; i < box->count(); ++i) choices.push_back(box->itemText(i).toStdU16String());
+    return choices;
+  }
+  std::size_t Chosen() const override {
+    return w_->choices() ? static_cast<std::size_t>(std::max(w_->choices()->currentIndex(), 0)) : 0;
+  }
+  // With the keyboard, as a user does: the focus on the drop-down, Alt+Down
+  // opens its list, Down or Up to the entry, Enter picks it.
+  void Choose(std::size_t choice) override {
+    QComboBox* box = w_->choices();
+    if (!box || choice >= static_cast<std::size_t>(box->count())) return;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = box->view();
+    const int steps = static_cast<int>(choice) - list->currentIndex().row();
+    for (int i = 0; i < std::abs(steps); ++i) QTest::keyClick(list, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    QApplication::processEvents();
   }
   void PressKey(Key key) override {
     w_->view()->setFocus();

@@ -22,6 +22,7 @@
 #include "runtime/win32/list_window.h"
 #include "runtime/win32/win32_adapter.h"
 #include "tests/win32/list_view_reading.h"
+#include "tests/win32/win32_list_driver.h"
 
 namespace corvane::testing {
 namespace {
@@ -47,6 +48,7 @@ class ScriptedList final : public ListWindowEvents {
     }
   }
   void Pressed(ListButton button) override { pressed.push_back(button); }
+  void Chose(std::size_t choice) override { chose.push_back(choice); }
   bool KeyPressed(Key key) override {
     keys.push_back(key);
     return takes_keys;
@@ -60,6 +62,7 @@ class ScriptedList final : public ListWindowEvents {
 
   std::unique_ptr<ListWindow> window;
   std::vector<ListButton> pressed;
+  std::vector<std::size_t> chose;
   std::vector<Key> keys;
   bool takes_keys = true;
   bool keeps_window = false;
@@ -72,12 +75,23 @@ ListWindowLook Look() {
           {u"停止(&S)", u"问题在前(&P)", u"复制(&C)"}};
 }
 
+// A list of files: a Save button and the drop-down of algorithms.
+ListWindowLook FilesLook() {
+  ListWindowLook look = Look();
+  look.title = u"3 个文件";
+  look.buttons.push_back(u"保存(&V)");
+  look.choice_label = u"算法(&A)：";
+  look.choices = {u"MD5", u"SHA-1", u"SHA-256", u"SHA-512"};
+  look.chosen = 2;
+  return look;
+}
+
 constexpr std::size_t kMillion = 1'000'000;
 
 class ListWindowTest : public ::testing::Test {
  protected:
-  ListWindowTest() {
-    core_.window = adapter_.OpenListWindow(Look(), core_);
+  explicit ListWindowTest(const ListWindowLook& look = Look()) {
+    core_.window = adapter_.OpenListWindow(look, core_);
     window_ = adapter_.LatestList();
     if (window_) core_.window->SetRowCount(kMillion);
     Pump();
@@ -399,6 +413,190 @@ TEST_F(ListWindowTest, TicksComeUntilStopped) {
   const int stopped = core_.ticks;
   Pump(200ms);
   EXPECT_EQ(core_.ticks, stopped);
+}
+
+// ---- The buttons the look names, and the drop-down
+
+class FilesWindowTest : public ListWindowTest {
+ protected:
+  FilesWindowTest() : ListWindowTest(FilesLook()) {}
+  // A key to the drop-down, through the queue, as the keyboard sends it.
+  void KeyToChoices(WPARAM key) {
+    ::SetFocus(window_->choices());
+    PostMessageW(window_->choices(), WM_KEYDOWN, key, 1);
+    PostMessageW(window_->choices(), WM_KEYUP, key, 0xC0000001);
+    Pump();
+  }
+};
+
+std::vector<HWND> ChildrenOfClass(HWND window, const wchar_t* name) {
+  struct Search {
+    const wchar_t* name;
+    std::vector<HWND> found;
+  } search{name, {}};
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM p) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(p);
+        wchar_t name[64];
+        if (GetClassNameW(child, name, 64) && _wcsicmp(name, s->name) == 0) s->found.push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// A button whose caption is empty or missing is not in the window at all,
+// whatever it is told later; the others follow one another with no gap
+// where it would be.
+TEST_F(ListWindowTest, OnlyTheButtonsTheLookNamesAreInTheWindow) {
+  ASSERT_NE(window_, nullptr);
+  struct Case {
+    std::vector<std::u16string> captions;
+    std::vector<bool> shown;  // by ListButton
+  };
+  const Case cases[] = {
+      {{u"停止(&S)", u"问题在前(&P)", u"复制(&C)"}, {true, true, true, false}},
+      {{u"停止(&S)", u"问题在前(&P)", u"复制(&C)", u""}, {true, true, true, false}},
+      {{u"停止(&S)", u"", u"复制(&C)", u"保存(&V)"}, {true, false, true, true}},
+      {{u"停止(&S)", u"问题在前(&P)", u"复制(&C)", u"保存(&V)"}, {true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    ListWindowLook look = Look();
+    look.buttons = c.captions;
+    ScriptedList core;
+    core.window = adapter_.OpenListWindow(look, core);
+    win32::Win32ListWindow* shown = adapter_.LatestList();
+    ASSERT_NE(shown, nullptr);
+    Pump();
+    std::unique_ptr<ListDriver> list = MakeWin32ListDriver(adapter_, shown->id());
+    SCOPED_TRACE(::testing::PrintToString(c.shown));
+    const std::size_t count = static_cast<std::size_t>(std::count(c.shown.begin(), c.shown.end(), true));
+    EXPECT_EQ(ChildrenOfClass(shown->hwnd(), L"Button").size(), count);
+    std::vector<RECT> places;
+    for (std::size_t i = 0; i < kListButtons; ++i) {
+      const ListButton button = static_cast<ListButton>(i);
+      EXPECT_EQ(list->ButtonShown(button), c.shown[i]) << "button " << i;
+      if (!c.shown[i]) continue;
+      EXPECT_EQ(list->ButtonCaption(button), c.captions[i]);
+      RECT r;
+      GetWindowRect(shown->button(button), &r);
+      places.push_back(r);
+    }
+    for (std::size_t i = 1; i < places.size(); ++i) {
+      EXPECT_EQ(places[i].top, places[0].top);
+      EXPECT_EQ(places[i].left - places[i - 1].right, places[1].left - places[0].right) << "no gap at " << i;
+    }
+    core.window->SetButton(ListButton::Save, u"保存(&V)", true);
+    EXPECT_EQ(list->ButtonShown(ListButton::Save), c.shown[3]) << "told of a button it does not have";
+    EXPECT_TRUE(ChildrenOfClass(shown->hwnd(), WC_COMBOBOXW).empty()) << "no choices, no drop-down";
+    EXPECT_TRUE(list->Choices().empty());
+  }
+}
+
+TEST_F(FilesWindowTest, SaveIsPressedLikeTheOtherButtons) {
+  ASSERT_NE(window_, nullptr);
+  std::unique_ptr<ListDriver> list = MakeWin32ListDriver(adapter_, window_->id());
+  list->Press(ListButton::Save);
+  list->Press(ListButton::Copy);
+  EXPECT_EQ(core_.pressed, (std::vector<ListButton>{ListButton::Save, ListButton::Copy}));
+  core_.window->SetButton(ListButton::Save, u"保存(&V)", false);
+  EXPECT_FALSE(list->ButtonEnabled(ListButton::Save));
+  list->Press(ListButton::Save);
+  EXPECT_EQ(core_.pressed.size(), 2u) << "a greyed button takes no click";
+}
+
+// Label, entries and the entry chosen as the look says; nothing reported
+// while it is set up; a pick from the open list reported once, the entry
+// already chosen not at all; on the closed drop-down each arrow key a pick.
+TEST_F(FilesWindowTest, TheDropDownShowsTheChoicesAndReportsTheUsersPick) {
+  ASSERT_NE(window_, nullptr);
+  std::unique_ptr<ListDriver> list = MakeWin32ListDriver(adapter_, window_->id());
+  EXPECT_EQ(GetWindowLongW(window_->choices(), GWL_STYLE) & 3, CBS_DROPDOWNLIST);
+  EXPECT_EQ(list->ChoiceLabel(), u"算法(&A)：");
+  EXPECT_EQ(list->Choices(), (std::vector<std::u16string>{u"MD5", u"SHA-1", u"SHA-256", u"SHA-512"}));
+  EXPECT_EQ(list->Chosen(), 2u);
+  EXPECT_TRUE(core_.chose.empty()) << "set up, not picked";
+  list->Choose(0);
+  EXPECT_EQ(core_.chose, (std::vector<std::size_t>{0}));
+  EXPECT_EQ(list->Chosen(), 0u);
+  EXPECT_FALSE(SendMessageW(window_->choices(), CB_GETDROPPEDSTATE, 0, 0)) << "the list closed on Enter";
+  list->Choose(3);
+  list->Choose(3);
+  EXPECT_EQ(core_.chose, (std::vector<std::size_t>{0, 3}));
+  KeyToChoices(VK_UP);
+  EXPECT_EQ(core_.chose, (std::vector<std::size_t>{0, 3, 2}));
+  EXPECT_EQ(list->Chosen(), 2u);
+  EXPECT_TRUE(core_.keys.empty()) << "the arrows are the drop-down's";
+}
+
+// Esc closes the open list and goes no further; on the closed drop-down it
+// is the core's, as anywhere in the window.
+TEST_F(FilesWindowTest, EscClosesTheOpenListFirst) {
+  ASSERT_NE(window_, nullptr);
+  KeyToChoices(VK_F4);
+  ASSERT_TRUE(SendMessageW(window_->choices(), CB_GETDROPPEDSTATE, 0, 0)) << "F4 opens the list";
+  KeyToChoices(VK_ESCAPE);
+  EXPECT_FALSE(SendMessageW(window_->choices(), CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_TRUE(core_.keys.empty());
+  KeyToChoices(VK_ESCAPE);
+  EXPECT_EQ(core_.keys, (std::vector<Key>{Key::Escape}));
+  EXPECT_TRUE(core_.chose.empty());
+}
+
+// Tab: the rows, the drop-down, then the buttons; the label's access key
+// leads to the drop-down, which stands right after it (where a screen
+// reader looks for its name).
+TEST_F(FilesWindowTest, TabAndTheAccessKeyReachTheDropDown) {
+  ASSERT_NE(window_, nullptr);
+  HWND order[] = {window_->rows(),
+                  window_->choices(),
+                  window_->button(ListButton::Stop),
+                  window_->button(ListButton::ProblemsFirst),
+                  window_->button(ListButton::Copy),
+                  window_->button(ListButton::Save),
+                  window_->rows()};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+    EXPECT_EQ(GetNextDlgTabItem(window_->hwnd(), order[i], FALSE), order[i + 1]) << "after " << i;
+  EXPECT_EQ(GetWindow(window_->choices(), GW_HWNDPREV), window_->choice_label());
+  EXPECT_FALSE(GetWindowLongW(window_->choice_label(), GWL_STYLE) & SS_NOPREFIX) << "& marks the access key";
+  ::SetFocus(window_->rows());
+  PostMessageW(window_->rows(), WM_SYSCHAR, L'a', 1 << 29);
+  Pump();
+  EXPECT_EQ(GetFocus(), window_->choices()) << "Alt+A";
+}
+
+// The label and the drop-down before the buttons on their line, in the
+// window's font, whatever the window's size.
+TEST_F(FilesWindowTest, TheDropDownStandsBeforeTheButtons) {
+  ASSERT_NE(window_, nullptr);
+  const LRESULT font = SendMessageW(window_->rows(), WM_GETFONT, 0, 0);
+  EXPECT_EQ(SendMessageW(window_->choices(), WM_GETFONT, 0, 0), font);
+  EXPECT_EQ(SendMessageW(window_->choice_label(), WM_GETFONT, 0, 0), font);
+  for (const SIZE size : {SIZE{900, 700}, SIZE{500, 320}}) {
+    SetWindowPos(window_->hwnd(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    SCOPED_TRACE(std::to_string(size.cx) + "x" + std::to_string(size.cy));
+    RECT client;
+    GetClientRect(window_->hwnd(), &client);
+    const RECT label = Place(window_->choice_label()), box = Place(window_->choices()),
+               stop = Place(window_->button(ListButton::Stop)), save = Place(window_->button(ListButton::Save));
+    EXPECT_GT(label.right, label.left) << "the label has room";
+    EXPECT_LE(label.right, box.left);
+    EXPECT_LE(box.right, stop.left);
+    EXPECT_GE(box.top, stop.top) << "on the buttons' line";
+    EXPECT_LE(box.bottom, stop.bottom);
+    EXPECT_GE(box.top, Place(window_->progress()).bottom);
+    EXPECT_LE(save.right, client.right) << "the window is never narrower than its row of buttons";
+    // The widest entry fits the drop-down's field beside its arrow.
+    HDC dc = GetDC(window_->choices());
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(font));
+    SIZE widest{};
+    GetTextExtentPoint32W(dc, L"SHA-512", 7, &widest);
+    SelectObject(dc, old);
+    ReleaseDC(window_->choices(), dc);
+    EXPECT_GE(box.right - box.left, widest.cx + GetSystemMetrics(SM_CXVSCROLL));
+  }
 }
 
 // The program's loop ends with its last window, a list window too: closing

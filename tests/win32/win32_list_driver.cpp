@@ -4,6 +4,8 @@
 
 #include "tests/win32/win32_list_driver.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
@@ -39,6 +41,34 @@ class Win32ListDriver final : public ListDriver {
   std::u16string Progress() const override { return WindowText(W() ? W()->progress() : nullptr); }
   std::u16string ButtonCaption(ListButton button) const override { return WindowText(Button(button)); }
   bool ButtonEnabled(ListButton button) const override { return Button(button) && IsWindowEnabled(Button(button)); }
+  bool ButtonShown(ListButton button) const override { return Button(button) && IsWindowVisible(Button(button)); }
+  std::u16string ChoiceLabel() const override { return W() ? WindowText(W()->choice_label()) : std::u16string(); }
+  std::vector<std::u16string> Choices() const override {
+    std::vector<std::u16string> choices;
+    HWND box = Box();
+    const int count = box ? static_cast<int>(SendMessageW(box, CB_GETCOUNT, 0, 0)) : 0;
+    for (int i = 0; i < count; ++i) {
+      std::wstring text(static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+      text.resize(static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()))));
+      choices.emplace_back(text.begin(), text.end());
+    }
+    return choices;
+  }
+  std::size_t Chosen() const override {
+    const LRESULT chosen = Box() ? SendMessageW(Box(), CB_GETCURSEL, 0, 0) : 0;
+    return chosen < 0 ? 0 : static_cast<std::size_t>(chosen);
+  }
+  // With the keyboard, as a user does: the focus on the drop-down, F4
+  // opens its list, Down or Up to the entry, Enter picks it.
+  void Choose(std::size_t choice) override {
+    HWND box = Box();
+    if (!box || choice >= Choices().size()) return;
+    ::SetFocus(box);
+    KeyTo(box, VK_F4);
+    const int steps = static_cast<int>(choice) - static_cast<int>(SendMessageW(box, CB_GETCURSEL, 0, 0));
+    for (int i = 0; i < std::abs(steps); ++i) KeyTo(box, steps > 0 ? VK_DOWN : VK_UP);
+    KeyTo(box, VK_RETURN);
+  }
   // The press and the release from the queue, as from the mouse; a greyed
   // button takes no click.
   void Press(ListButton button) override {
@@ -114,6 +144,13 @@ class Win32ListDriver final : public ListDriver {
   HWND Hwnd() const { return W() ? W()->hwnd() : nullptr; }
   HWND Rows() const { return W() ? W()->rows() : nullptr; }
   HWND Button(ListButton button) const { return W() ? W()->button(button) : nullptr; }
+  HWND Box() const { return W() ? W()->choices() : nullptr; }
+  // A key to `control`, through the queue, as the keyboard sends it.
+  void KeyTo(HWND control, WPARAM key) {
+    PostMessageW(control, WM_KEYDOWN, key, 1);
+    PostMessageW(control, WM_KEYUP, key, 0xC0000001);
+    adapter_.RunPendingEvents();
+  }
   // To the rows, through the queue, as the keyboard sends it.
   void SendKey(WPARAM key) {
     SetFocus(Rows());
