@@ -8,6 +8,7 @@
 #include "runtime/verify/given_set.h"
 #include "runtime/text/unicode.h"
 #include "runtime/words/list_words.h"
+#include "runtime/words/messages.h"
 
 namespace corvane {
 
@@ -216,7 +217,10 @@ std::u16string ListView::SumLines(const std::vector<std::size_t>& rows) {
 void ListView::Save() {
   if (!given_ || running() || !run_) return;
   const std::filesystem::path folder = run_->folder();
-  const SaveQuestion question{Wide(words::SaveTitle()), folder, ListNameOf(given_->algorithm), Wide(words::SaveFilter())};
+  const SaveQuestion question{Wide(words::SaveTitle()),          folder,
+                              ListNameOf(given_->algorithm),       Wide(words::SaveFilter()),
+                              Wide(messages::kFolderType),         Wide(messages::kFileType),
+                              Wide(messages::kSuffixType)};
   const std::optional<std::filesystem::path> chosen = ask_save_ ? ask_save_(question) : window_->AskSavePath(question);
   if (!chosen || !window_) return;
   const std::filesystem::path path = chosen->lexically_normal();

@@ -142,7 +142,12 @@ void CopiedAsSumLines(WindowDriver& w) {
 #endif
   w.Drop({folder.u16string()});
   ListDriver& list = UntilOver(w);
+  // a.txt and sub/b.txt, and between them the pipe, which has no digest.
+#ifndef _WIN32
+  list.CopyRows({0, 2, 3});
+#else
   list.CopyRows({0, 2});
+#endif
   EXPECT_EQ(list.Clipboard(), Wide(Md5Of("a") + "  a.txt\n" + Md5Of("b") + "  sub/b.txt\n"));
   list.CopyRows({});
   EXPECT_EQ(list.Clipboard(), Wide(Md5Of("a") + "  a.txt\n" + Md5Of("c") + "  c.txt\n" + Md5Of("b") + "  sub/b.txt\n"))

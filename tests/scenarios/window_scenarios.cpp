@@ -781,15 +781,17 @@ void StartWithABareName(WindowDriver& w) {
 
 void StartedWithAFolderListsItsFiles(WindowDriver& w) {
   ListDriver& list = UntilOver(w);
-  EXPECT_EQ(list.Title(), std::filesystem::path(w.ScratchFolder()).filename().u16string());
-  EXPECT_EQ(list.RowCount(), 1u);
+  EXPECT_EQ(list.Title(), u"given");
+  ASSERT_EQ(list.RowCount(), 1u);
+  EXPECT_EQ(list.Row(0)[0], u"one.txt");
   EXPECT_EQ(w.Text("编辑框2"), u"") << "the main window digests nothing";
   EXPECT_TRUE(w.Checked("单选框1"));
 }
 
 void StartWithAFolder(WindowDriver& w) {
-  w.WriteFile(u"one.txt", "one");
-  w.core().SetStartFiles({std::filesystem::path(w.ScratchFolder())});
+  std::filesystem::create_directory(std::filesystem::path(w.ScratchFolder()) / "given");
+  w.WriteFile(u"given/one.txt", "one");
+  w.core().SetStartFiles({std::filesystem::path(w.ScratchFolder()) / "given"});
 }
 
 // ---- The keyboard's first keys, and the focus
