@@ -188,10 +188,14 @@ bool ListRun::FeedGiven(std::uint32_t index) {
   return true;
 }
 
-// Two files given and read: the same, or where they part.
+// Two files given and read (beside what was skipped): the same, or where they part.
 void ListRun::Compare() {
-  if (rows_ != 2) return;
-  const Row a = table_.RowOf(0), b = table_.RowOf(1);
+  std::vector<Row> files;
+  for (std::size_t i = 0; i < rows_ && files.size() <= 2; ++i)
+    if (table_[i].status != Status::Skipped) files.push_back(table_.RowOf(i));
+  if (files.size() != 2) return;
+  const Row& a = files[0];
+  const Row& b = files[1];
   if (a.status != Status::Computed || b.status != Status::Computed) return;
   Comparison comparison;
   comparison.identical = a.size == b.size && a.computed == b.computed;

@@ -69,13 +69,14 @@ void AFolderDropped(WindowDriver& w) {
   fs::create_directories(folder / "2024");
   w.WriteFile(u"photos/a.jpg", "jpeg");
   w.WriteFile(u"photos/2024/b.jpg", "jpeg too");
-  std::vector<std::u16string> names = {u"2024/b.jpg", u"a.jpg"};
-  std::vector<std::u16string> statuses = {U("已计算"), U("已计算")};
+  w.WriteFile(u"photos/2024/c.jpg", "jpeg three");
+  std::vector<std::u16string> names = {u"2024/b.jpg", u"2024/c.jpg", u"a.jpg"};
+  std::vector<std::u16string> statuses = {U("已计算"), U("已计算"), U("已计算")};
 #ifndef _WIN32
   w.WriteFile(u"outside.txt", "not of the folder");
   fs::create_symlink("../outside.txt", folder / "elsewhere");
   ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
-  names = {u"2024/b.jpg", u"a.jpg", u"elsewhere", u"pipe"};
+  names = {u"2024/b.jpg", u"2024/c.jpg", u"a.jpg", u"elsewhere", u"pipe"};
   statuses.push_back(U("已跳过（链接指向文件夹之外）"));
   statuses.push_back(U("已跳过（不是普通文件：设备、管道或套接字）"));
 #endif
@@ -86,9 +87,9 @@ void AFolderDropped(WindowDriver& w) {
   EXPECT_EQ(Column(list, 2), statuses);
   EXPECT_EQ(list.Row(0)[3], Wide(Md5Of("jpeg too")));
 #ifndef _WIN32
-  EXPECT_EQ(list.Summary(), U("2 个文件的 MD5 已全部算出；另有 2 项已跳过"));
+  EXPECT_EQ(list.Summary(), U("3 个文件的 MD5 已全部算出；另有 2 项已跳过"));
 #else
-  EXPECT_EQ(list.Summary(), U("2 个文件的 MD5 已全部算出"));
+  EXPECT_EQ(list.Summary(), U("3 个文件的 MD5 已全部算出"));
 #endif
   ExpectMainWindowAsItWas(w);
 }

@@ -185,6 +185,20 @@ TEST_F(GivenRunTest, TwoFilesAreComparedDownToTheFirstByteThatDiffers) {
   }
 }
 
+// A folder holding two files, beside what is skipped, compares them too.
+TEST_F(GivenRunTest, TwoFilesOfAFolderAreComparedBesideWhatIsSkipped) {
+  const fs::path folder = dir_ / "pair";
+  Write("pair/one", "twin");
+  Write("pair/two", "twin");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  const auto run = Run({folder});
+  ASSERT_EQ(run->size(), 3u);
+  ASSERT_TRUE(run->comparison());
+  EXPECT_TRUE(run->comparison()->identical);
+  Write("pair/three", "third");
+  EXPECT_FALSE(Run({folder})->comparison()) << "three files are no pair";
+}
+
 // Two files too large to read again: their digests say they differ, no byte does.
 TEST_F(GivenRunTest, LargeFilesDifferByTheirDigestsAlone) {
   const fs::path a = dir_ / "a.img", b = dir_ / "b.img";
