@@ -152,11 +152,16 @@ ListWidget::ListWidget(const ListWindowLook& look, ListWindowEvents& events) : e
   // Rows of one height: a million of them cost the view nothing to place.
   view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + view_->fontMetrics().height() / 2);
+  // A column's characters at the width of a digit, which fonts draw wider
+  // than their average character: a digest's 32 digits show whole. Each
+  // cell keeps a character's room for its margins.
   const int average = view_->fontMetrics().averageCharWidth();
+  const int unit = std::max(average, view_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
   int width = 0;
   for (std::size_t i = 0; i < look.columns.size(); ++i) {
-    view_->horizontalHeader()->resizeSection(static_cast<int>(i), average * look.columns[i].characters);
-    width += average * look.columns[i].characters;
+    const int column = unit * look.columns[i].characters + average;
+    view_->horizontalHeader()->resizeSection(static_cast<int>(i), column);
+    width += column;
   }
   view_->horizontalHeader()->setStretchLastSection(true);
   summary_ = new QLabel(this);

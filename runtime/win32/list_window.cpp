@@ -361,8 +361,10 @@ void Win32ListWindow::FillCell(LVITEMW& item) {
 
 // ---- Layout
 
-// The form window's font at this DPI; columns as many average characters
-// wide as the look says at the first DPI, and as wide in characters after.
+// The form window's font at this DPI; columns as many characters wide as
+// the look says at the first DPI (at a digit's width, which fonts draw wider
+// than their average character, so that a digest's digits show whole, and a
+// character's room for the cell's margins), and as wide in characters after.
 void Win32ListWindow::ApplyDpi(UINT dpi) {
   const int before = font_ ? AverageWidth() : 0;
   const HFONT old = font_;
@@ -373,7 +375,7 @@ void Win32ListWindow::ApplyDpi(UINT dpi) {
   const int average = AverageWidth();
   for (std::size_t i = 0; i < look_.columns.size(); ++i) {
     const int now = static_cast<int>(SendMessageW(rows_, LVM_GETCOLUMNWIDTH, i, 0));
-    const int width = before ? MulDiv(now, average, before) : look_.columns[i].characters * average;
+    const int width = before ? MulDiv(now, average, before) : look_.columns[i].characters * DigitWidth() + average;
     SendMessageW(rows_, LVM_SETCOLUMNWIDTH, i, width);
   }
   if (old) DeleteObject(old);
@@ -381,6 +383,11 @@ void Win32ListWindow::ApplyDpi(UINT dpi) {
 }
 
 int Win32ListWindow::AverageWidth() const { return std::max<int>(1, MetricsOf(hwnd_, font_).tmAveCharWidth); }
+
+int Win32ListWindow::DigitWidth() const {
+  const int digit = static_cast<int>(SendMessageW(rows_, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(L"0")));
+  return std::max(AverageWidth(), digit);
+}
 
 int Win32ListWindow::LineHeight() const { return MetricsOf(hwnd_, font_).tmHeight + AtDpi(4, dpi_); }
 

@@ -79,6 +79,7 @@ class Win32ListWindow final : public Window, public ListWindow {
   // The client size the window opens at, at the current DPI.
   SIZE FirstSize() const;
   int AverageWidth() const;
+  int DigitWidth() const;
   int LineHeight() const;
   int TextWidth(HWND control) const;
   int ButtonWidth(HWND button) const;

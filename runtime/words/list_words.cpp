@@ -108,7 +108,7 @@ bool Mirror(const verify::Counts& counts, std::size_t entries) {
 
 std::vector<ListColumnWords> ListColumns() {
   // The status's words run to a dozen characters of twice the average width.
-  return {{"名称", 28}, {"大小", 9}, {"算法", 8}, {"状态", 26}, {"期望的摘要", 34}, {"计算的摘要", 34}};
+  return {{"名称", 28}, {"大小", 10}, {"算法", 8}, {"状态", 26}, {"期望的摘要", 32}, {"计算的摘要", 32}};
 }
 
 std::string ListRowsName() { return "清单中的文件"; }
@@ -240,7 +240,7 @@ SummaryWords Compared(const verify::Comparison& comparison, Algorithm algorithm)
 
 std::vector<ListColumnWords> FileColumns() {
   // The digest's column starts as wide as an MD5; a longer one is cut until widened.
-  return {{"名称", 36}, {"大小", 9}, {"状态", 16}, {"摘要", 34}};
+  return {{"名称", 30}, {"大小", 10}, {"状态", 24}, {"摘要", 32}};
 }
 
 std::string FileRowsName() { return "文件"; }

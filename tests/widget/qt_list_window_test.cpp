@@ -14,10 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,6 +182,22 @@ TEST_F(QtListWindowOf, ButtonsOnlyThoseTheLookNames) {
     EXPECT_EQ(list->ButtonShown(ListButton::Save), c.shown[3]);
     events_.window.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Each column as many digits wide as the look says, with room for the
+// cell's margins, whatever the font's average character: a digest of 32
+// digits in a column of 32 shows whole, not cut with an ellipsis.
+TEST_F(QtListWindowOf, AColumnHoldsItsCharactersAsDigits) {
+  ListWindowLook look = LookOfSix();
+  Open(look);
+  const QFontMetrics metrics = widget_->view()->fontMetrics();
+  for (std::size_t i = 0; i < look.columns.size(); ++i) {
+    const QString digits(look.columns[i].characters, QLatin1Char('0'));
+    const int width = widget_->view()->horizontalHeader()->sectionSize(static_cast<int>(i));
+    EXPECT_GE(width, metrics.horizontalAdvance(digits) + 2 * widget_->view()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin))
+        << "column " << i;
+    EXPECT_GE(width, look.columns[i].characters * metrics.averageCharWidth()) << "column " << i;
   }
 }
 

@@ -159,15 +159,21 @@ TEST_F(ListWindowTest, IsAResizableWindowOfAVirtualListTitledByTheLook) {
   EXPECT_LT(core_.cells_asked, 3u * 200) << "only the rows on show are asked for";
 }
 
-// The headers, each column as many average characters of the window's
-// font wide as the look says; the buttons' captions, left to right.
+// The headers, each column at least as many average characters of the
+// window's font wide as the look says, and as many digits with room to
+// spare (a digest shows whole); the buttons' captions, left to right.
 TEST_F(ListWindowTest, ShowsTheHeadersWidthsAndButtonsOfTheLook) {
   ASSERT_NE(window_, nullptr);
   EXPECT_EQ(Headers(window_->rows()), (std::vector<std::u16string>{u"名称", u"大小", u"状态"}));
   const ListWindowLook look = Look();
-  for (std::size_t i = 0; i < look.columns.size(); ++i)
-    EXPECT_EQ(SendMessageW(window_->rows(), LVM_GETCOLUMNWIDTH, i, 0), look.columns[i].characters * AverageWidth())
-        << "column " << i;
+  for (std::size_t i = 0; i < look.columns.size(); ++i) {
+    const LRESULT width = SendMessageW(window_->rows(), LVM_GETCOLUMNWIDTH, i, 0);
+    const std::wstring digits(static_cast<std::size_t>(look.columns[i].characters), L'0');
+    const LRESULT drawn =
+        SendMessageW(window_->rows(), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(digits.c_str()));
+    EXPECT_GE(width, look.columns[i].characters * AverageWidth()) << "column " << i;
+    EXPECT_GE(width, drawn + AverageWidth()) << "column " << i << ": its characters' digits and a margin";
+  }
   EXPECT_EQ(SendMessageW(window_->rows(), WM_GETFONT, 0, 0), SendMessageW(window_->summary(), WM_GETFONT, 0, 0));
   // The form window's font at the window's DPI: 9 points or more.
   HDC screen = GetDC(nullptr);
