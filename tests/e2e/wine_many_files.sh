@@ -42,7 +42,19 @@ open_list() {
 
 # text_of TITLE ID: the text of control ID of the window titled TITLE.
 text_of() {
-  "$wine_run" "$window_texts" | awk -F'\t' -v title="$1" -v id="$2" '$1 == title && $2 == id { print $3 }'
+  "$wine_run" "$window_texts" | awk -F'\t' -v title="$1" -v id="$2" '$1 == title && $2 == id { print $4 }'
+}
+
+# wait_save_enabled: the list window's Save button (id 108) takes a press:
+# its run is over and the window shows so.
+wait_save_enabled() {
+  local state=
+  for _ in $(seq 50); do
+    state=$("$wine_run" "$window_texts" | awk -F'\t' '$1 == "album" && $2 == 108 { print $3 }')
+    [ "$state" = enabled ] && return 0
+    sleep 0.2
+  done
+  fail "the Save button is $state once the run is over"
 }
 
 # summary TITLE: the summary line of the list window titled TITLE (the
@@ -107,6 +119,7 @@ start "$(windows_path "$album")"
 open_list album
 echo "ok: the folder's list window is titled album"
 expect_summary album "4 个文件的 MD5 已全部算出" "the folder's summary"
+wait_save_enabled
 import -window "$list" "$shots/windows-files-window.png"
 rows=$(copied)
 expect_eq "$rows" "$md5_lines" "the copied rows, as md5sum prints them from the folder"
@@ -118,6 +131,7 @@ echo "ok: md5sum -c checks the copied rows in the folder"
 # dialog, which opens in the folder with the name DEFAULT, the file's Windows
 # path typed into its name box instead; WHERE appears.
 save_as() {
+  wait_save_enabled
   click "$list" "${EMPTY_ROWS[@]}"
   xdotool key alt+l
   wait_window 另存为校验清单 >/dev/null

@@ -1,8 +1,9 @@
 // What another program's windows say, read from outside as a screen reader
 // reads them: WM_GETTEXT of every control. For the Wine end-to-end tests,
 // which see the windows through X but not a static text's words.
-//   window_texts.exe    prints a line "TITLE<tab>ID<tab>TEXT" for each
-//       control of each visible top-level window, in UTF-8.
+//   window_texts.exe    prints a line "TITLE<tab>ID<tab>STATE<tab>TEXT" for
+//       each control of each visible top-level window, in UTF-8; STATE is
+//       "enabled" or "greyed".
 
 #include <windows.h>
 
@@ -35,7 +36,8 @@ struct Top {
 BOOL CALLBACK PrintControl(HWND control, LPARAM top_param) {
   const Top& top = *reinterpret_cast<const Top*>(top_param);
   if (GetParent(control) != top.hwnd) return TRUE;
-  Print(top.title + L"\t" + std::to_wstring(GetDlgCtrlID(control)) + L"\t" + TextOf(control) + L"\n");
+  const wchar_t* state = IsWindowEnabled(control) ? L"enabled" : L"greyed";
+  Print(top.title + L"\t" + std::to_wstring(GetDlgCtrlID(control)) + L"\t" + state + L"\t" + TextOf(control) + L"\n");
   return TRUE;
 }
 
