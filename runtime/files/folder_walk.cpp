@@ -23,10 +23,15 @@ class Walk {
 
   std::vector<WalkedFile> Run() {
     Folder({});
-    std::sort(found_.begin(), found_.end(), [](const WalkedFile& a, const WalkedFile& b) {
-      return a.relative.generic_u8string() < b.relative.generic_u8string();
-    });
-    return std::move(found_);
+    // Each path's key made once, not at each of the sort's comparisons.
+    std::vector<std::pair<std::u8string, std::size_t>> keys;
+    keys.reserve(found_.size());
+    for (std::size_t i = 0; i < found_.size(); ++i) keys.emplace_back(found_[i].relative.generic_u8string(), i);
+    std::sort(keys.begin(), keys.end());
+    std::vector<WalkedFile> sorted;
+    sorted.reserve(found_.size());
+    for (const auto& key : keys) sorted.push_back(std::move(found_[key.second]));
+    return sorted;
   }
 
  private:
