@@ -68,7 +68,9 @@ GivenSet GatherGiven(const std::vector<fs::path>& given, const std::atomic<bool>
   set.folder = SharedFolder(folders);
   for (const fs::path& path : paths) {
     if (cancel && cancel->load(std::memory_order_relaxed)) break;
-    Take(path, path.lexically_relative(set.folder), set, cancel);
+    // Paths on two of Windows' drives share no folder: each keeps its whole path.
+    const fs::path relative = path.lexically_relative(set.folder);
+    Take(path, relative.empty() ? path : relative, set, cancel);
   }
   std::sort(set.files.begin(), set.files.end(), [](const WalkedFile& a, const WalkedFile& b) {
     return GivenName(a.relative) < GivenName(b.relative);

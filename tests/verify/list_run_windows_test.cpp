@@ -128,5 +128,26 @@ TEST_F(WindowsListRun, NamesBeyondTheDiskAreRefusedAndNeverOpened) {
   EXPECT_EQ(opened->size(), 2u) << "only the list and a.txt";
 }
 
+// Files given on two drives share no folder: each is named by its whole
+// path, and read.
+TEST_F(WindowsListRun, FilesGivenOnTwoDrivesKeepTheirWholePaths) {
+  const fs::path here = Write("a.txt", "on C:");
+  // Wine's Z: is the root of the system Wine runs on.
+  const fs::path there = fs::path(L"Z:\\tmp") / ("corvane-z-" + std::to_string(GetCurrentProcessId()) + ".txt");
+  std::ofstream(there, std::ios::binary) << "on Z:";
+  ListRun run(ListRun::Given{{here, there}, Algorithm::Sha256}, {});
+  ASSERT_TRUE(run.Wait(60s));
+  ASSERT_EQ(run.size(), 2u);
+  std::set<std::string> computed;
+  for (std::size_t i = 0; i < run.size(); ++i) {
+    const Row row = run.row(i);
+    EXPECT_EQ(row.status, Status::Computed) << row.name;
+    EXPECT_EQ(row.name.find(':'), 1u) << row.name << ": a drive's whole path";
+    computed.insert(row.computed);
+  }
+  EXPECT_EQ(computed, (std::set<std::string>{Sha256("on C:"), Sha256("on Z:")}));
+  fs::remove(there);
+}
+
 }  // namespace
 }  // namespace corvane::verify
