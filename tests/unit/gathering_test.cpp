@@ -54,7 +54,7 @@ TEST(Gathering, AWaitOverStaysOver) {
 
 std::vector<std::byte> Bytes(const std::u16string& text) {
   std::vector<std::byte> bytes(text.size() * sizeof(char16_t));
-  std::memcpy(bytes.data(), text.data(), bytes.size());
+  if (!bytes.empty()) std::memcpy(bytes.data(), text.data(), bytes.size());  // no copy from an empty vector's null
   return bytes;
 }
 
