@@ -29,12 +29,14 @@ make_scratch() {
   E2E_SCRATCH=$scratch
 }
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY. -noreset: the server
+# resets when its last client leaves, and a program started again just
+# then (a test's second start) cannot connect.
 start_display() {
   local n
   for n in $(seq 91 160); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     local server=$!
     E2E_PIDS+=($server)
     export DISPLAY=":$n"
